@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace heartroom::server {
+
+/// The SQLite file, inside the data folder, that holds all of the server's state.
+inline constexpr char kDatabaseFile[] = "server.db";
+inline constexpr char kDefaultClientToken[] = "hrtroom";
+
+struct ServerOptions {
+  /// Created if it is missing.
+  std::string data_dir;
+  /// The baked content, whose tables give every price and reward.
+  std::string res_dir;
+  std::string host = "127.0.0.1";
+  /// 0 takes any free port.
+  int port = 0;
+  /// Tells our game from other programs at server selection. It is no secret and opens no account.
+  std::string client_token = kDefaultClientToken;
+  /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.
+  std::function<std::int64_t()> clock = {};
+  /// Makes the game's rolls repeatable. Session ids never depend on it.
+  std::optional<std::uint32_t> random_seed = {};
+  /// Hashes passwords at the lowest cost; for tests only.
+  bool cheap_password_hashing = false;
+};
+
+/// A registered account that is past the tutorial.
+struct AccountSeed {
+  std::string name;
+  std::string password;
+  /// 5 or more, as the tutorial ends at level 5.
+  int level = 5;
+  /// Empty means the account's name.
+  std::string nickname = {};
+  int coins = 10000;
+  int diamonds = 100;
+  int energy = 100;
+  /// The first one is the companion shown to others.
+  std::vector<int> companions = {101};
+};
+
+/// The stand-in game server. It listens on threads of its own from construction to destruction.
+class Server {
+ public:
+  /// Throws std::runtime_error, with one line that says why, if it cannot start.
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  /// The server-selection URL, such as "http://127.0.0.1:40123/select".
+  std::string url() const;
+
+  /// Returns the new user id. Throws std::runtime_error if the seed is refused.
+  int add_account(const AccountSeed& seed);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace heartroom::server
