@@ -272,7 +272,7 @@ def bar_fill(width, height, colour=ROSE, inset=0):
 
 def digit_strip(cell_width, height, colour=GOLD, glyphs="0123456789"):
     """Outlined digits side by side in equal cells."""
-    size = min(height * 0.98, cell_width * 1.36)
+    size = min(height * 1.08, cell_width * 1.42)
     face = gradient(lighter(colour, 0.7), colour)
     return Picture(cell_width * len(glyphs), height, "".join(
         text(glyph, cell_width * (i + 0.5), height / 2, size, face, PLUM, size * 0.16)
