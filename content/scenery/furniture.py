@@ -97,7 +97,8 @@ def cabinet(width, colour, height=200, top=CREAM):
 
 def drawers(colour, count=5):
     height = count * 36 + 14
-    return (shadow(190) + paired(disc(66, -12, 12, PLUM)) + box(0, -height - 20, 190, height, colour, 8)
+    return (shadow(190) + paired(disc(66, -12, 12, PLUM))
+            + box(0, -height - 20, 190, height, colour, 8)
             + "".join(box(0, -57 - i * 36, 170, 29, colour) + slab(0, -47 - i * 36, 90, 6, CREAM, 3)
                       for i in range(count)))
 
@@ -125,15 +126,17 @@ def grand_piano(colour):
             + stroke("M112-222L88-300", BRASS, 6)
             + shape("M-130-224H130Q176-224 176-190V-160Q176-138 150-138H-178V-176H-130Z", colour)
             + stroke("M-170-150H160", BRASS, 3) + box(-106, -186, 136, 15, WHITE, 2) + keys
-            + placed(box(0, -56, 78, 56, WHITE) + stroke("M-30-42H30M-30-29H30M-30-16H30", STEEL, 2),
+            + placed(box(0, -56, 78, 56, WHITE)
+                     + stroke("M-30-42H30M-30-29H30M-30-16H30", STEEL, 2),
                      -92, -206, angle=5))
 
 
 def clothes_rail(width):
     def garment(colour):
         return (stroke("M0-22V0M-30 16L0 0 30 16", WALNUT, 3)
-                + shape("M-14 6Q0 22 14 6L38 20 48 130 34 132 30 60V176H-30V60L-34 132-48 130-38 20Z",
-                        colour) + stroke("M0 16V176M-14 6L0 48 14 6", darker(colour, 0.3), 2))
+                + shape("M-14 6Q0 22 14 6L38 20 48 130 34 132 30 60V176H-30V60L-34 132-48 130"
+                        "-38 20Z", colour)
+                + stroke("M0 16V176M-14 6L0 48 14 6", darker(colour, 0.3), 2))
     hooks = spread(50 - width / 2, width / 2 - 50, width // 46)
     return (shadow(width) + stroke(f"M{-width / 2} 0V-330H{width / 2}V0", BRASS, 8)
             + "".join(placed(garment(mix(cycle(PASTELS, i), PLUM, i % 2 * 0.25)), x, -308)
@@ -142,7 +145,8 @@ def clothes_rail(width):
 
 def mirror(width, height):
     return (path(arch(width, height), gradient("#F4FAFF", "#CBDDF2"), line=12, stroke=BRASS)
-            + stroke(f"M{-width * 0.3:.0f} {-height * 0.5:.0f}l{width * 0.45:.0f} {-width * 0.5:.0f}"
+            + stroke(f"M{-width * 0.3:.0f} {-height * 0.5:.0f}"
+                     f"l{width * 0.45:.0f} {-width * 0.5:.0f}"
                      f"m0 34l{-width * 0.3:.0f} {width * 0.33:.0f}", WHITE, 8, opacity=0.8))
 
 
@@ -150,3 +154,16 @@ def podium(colour):
     return (shadow(480) + shape("M-240-30V0A240 48 0 0 0 240 0V-30Z", darker(colour, 0.1))
             + oval(0, -30, 240, 48, lighter(colour, 0.5))
             + path("M-240-14A240 48 0 0 0 240-14", line=4, stroke=BRASS))
+
+
+def towels(count):
+    return "".join(box(0, -22 * (i + 1), 110, 22, cycle(PASTELS, i * 2), 11) for i in range(count))
+
+
+def washer():
+    return (shadow(220) + box(0, -250, 210, 250, "#F7F7FC", 14)
+            + box(0, -250, 210, 50, "#DDE4F2", 14)
+            + disc(64, -225, 14, WHITE) + slab(-44, -234, 80, 18, PASTELS[2], 5)
+            + disc(0, -104, 76, STEEL) + disc(0, -104, 60, "#BFE6F6")
+            + path("M-58-104q29-22 58 0t58 0a58 58 0 0 1-116 0Z", PASTELS[4])
+            + stroke("M-40-128Q-30-148-8-152", WHITE, 5))

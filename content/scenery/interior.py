@@ -1,7 +1,7 @@
-"""Walls, floors, windows and doors: the shell of a room."""
+"""Walls, floors, windows and stairs: the shell of a room."""
 
 from kit.palette import PLUM, WHITE, darker, lighter
-from kit.svg import (circle, clipped, ellipse, gradient, group, path, placed, polygon, rect, stroke)
+from kit.svg import circle, clipped, ellipse, gradient, group, path, placed, polygon, rect, stroke
 from scenery.outdoors import view
 from scenery.paint import (BRASS, CREAM, EDGE, FLOOR, HEIGHT, arch, band, box, disc, glow, paired,
                            repeated, shape, slab, spread, twinkle)
@@ -105,7 +105,8 @@ def window(width, height, weather="day", frame=CREAM, arched=True, columns=2):
                     for x in spread(-width / 2, width / 2, columns + 1)[1:-1])
             + "".join(f"M{-width} {-height * i / 3:.0f}H{width}" for i in (1, 2)))
     sheen = stroke(f"M{-width} {-height * 0.1:.0f}L{width} {-height}", WHITE, 44, opacity=0.12)
-    return (glow(0, -height / 2, max(width, height) * 0.85, WHITE, 0.12 if weather == "night" else 0.5)
+    return (glow(0, -height / 2, max(width, height) * 0.85, WHITE,
+                 0.12 if weather == "night" else 0.5)
             + clipped(view(weather, width, height) + sheen + stroke(bars, frame, 6), path(outline))
             + path(outline, line=18, stroke=darker(frame, 0.35))
             + path(outline, line=14, stroke=frame) + box(0, 0, width + 44, 16, frame))
@@ -118,7 +119,8 @@ def drape(height, colour):
                     for x in (24, 50, 76))
     return (shape(f"M0 0H100Q98 {tie * 0.75:.0f} 32 {tie}Q56 {tie + 50} 58 {height}"
                   f"q-14 10-29 0t-29 0Z", colour)
-            + stroke(folds, darker(colour, 0.25), 3, opacity=0.6) + box(16, tie - 6, 40, 12, BRASS, 6))
+            + stroke(folds, darker(colour, 0.25), 3, opacity=0.6)
+            + box(16, tie - 6, 40, 12, BRASS, 6))
 
 
 def curtains(width, height, colour):
@@ -132,12 +134,6 @@ def valance(colour):
             + stroke("M-84 18Q0 92 84 18M-70 2Q0 54 70 2", darker(colour, 0.3), 3)
             + stroke("M-90 42Q0 132 90 42", BRASS, 6))
     return repeated(swag, range(-540, 541, 180))
-
-
-def door(colour, frame=CREAM):
-    return (box(0, -452, 204, 452, frame) + box(0, -436, 172, 436, colour, 2)
-            + box(0, -404, 104, 130, "#DDF0F8", 10) + box(0, -170, 120, 136, darker(colour, 0.06))
-            + disc(62, -214, 9, BRASS))
 
 
 def column(height, colour=CREAM):
@@ -159,6 +155,7 @@ def staircase(top, foot, widths, carpet, steps=11):
     flight = ""
     for y, width in zip(spread(top, foot - rise, steps), spread(*widths, steps)):
         for span, colour in ((width, "#F7E6DA"), (width * 0.56, carpet)):
-            flight += (slab(0, y, span, rise + 1, gradient(darker(colour, 0.2), darker(colour, 0.06)))
+            flight += (slab(0, y, span, rise + 1,
+                            gradient(darker(colour, 0.2), darker(colour, 0.06)))
                        + slab(0, y, span + 8, rise * 0.42, lighter(colour, 0.16), 3))
     return flight

@@ -140,7 +140,8 @@ def mansion(lit):
             + "".join(repeated(_casement(lit), (180, 268), y) for y in (-36, -172)))
     porch = (shape(arch(104, 150), darker(ROSE, 0.3)) + stroke("M0 0V-148", PLUM, 2)
              + paired(circle(11, -66, 4, BRASS) + box(84, -158, 20, 158, CREAM))
-             + box(0, -172, 220, 16, CREAM) + box(0, -8, 230, 12, CREAM) + box(0, 4, 270, 12, CREAM))
+             + box(0, -172, 220, 16, CREAM) + box(0, -8, 230, 12, CREAM)
+             + box(0, 4, 270, 12, CREAM))
     return (paired(wing) + box(0, -380, 250, 380, lighter(wall, 0.2))
             + shape("M-152-372L0-548 152-372Z", roof) + shape("M-104-384L0-504 104-384Z", CREAM)
             + placed(love_heart(ROSE), 0, -424, 1.2) + repeated(_casement(lit), (-72, 0, 72), -222)
@@ -181,12 +182,15 @@ def lanterns(depth=70):
 
 
 def view(weather, width, height):
-    """What a window of that size shows; it stands on the origin."""
-    air = slab(0, -height, width, height, gradient(*SKIES[weather]))
+    """What a window of that size shows, in a weather or of the "city"; it stands on the origin."""
+    air = slab(0, -height, width, height, gradient(*SKIES.get(weather, SKIES["day"])))
+    if weather == "city":
+        return air + placed(skyline(0, "#B4C6E8", WHITE), scale=0.8)
     if weather == "night":
         return (air + stars(width * height // 1800, (-width / 2, -height, width / 2, 0))
                 + placed(moon(), width * 0.2, -height * 0.72, 0.6)
                 + placed(skyline(0, NIGHT, LAMPLIGHT), scale=0.42))
     green = lighter(LEAF, 0.3) if weather == "day" else "#A981B8"
     return (air + placed(cloud(), -width * 0.22, -height * 0.66, 0.55)
-            + placed(cloud(), width * 0.3, -height * 0.42, 0.4) + placed(hills(0, green), 0, -20, 0.6))
+            + placed(cloud(), width * 0.3, -height * 0.42, 0.4)
+            + placed(hills(0, green), 0, -20, 0.6))

@@ -10,6 +10,7 @@ from random import Random
 
 from baker.picture import Picture
 from kit.palette import PAPER, PLUM, WHITE, darker
+from kit.shapes import heart_outline, sparkle
 from kit.svg import circle, ellipse, gradient, group, path, placed, polygon, radial, rect, shaded
 
 HEIGHT = 1136
@@ -108,8 +109,8 @@ def shadow(width):
 
 
 def glow(x, y, radius, colour=LAMPLIGHT, strength=0.7, squash=1):
-    return ellipse(x, y, radius, radius * squash,
-                   radial((colour, strength), (colour, strength * 0.3), (colour, 0)))
+    fading = [(colour, round(strength * share, 3)) for share in (1, 0.66, 0.3, 0.08, 0)]
+    return ellipse(x, y, radius, radius * squash, radial(*fading))
 
 
 def beam(source, target, source_width, target_width, colour=LAMPLIGHT, strength=0.4):
@@ -121,11 +122,11 @@ def beam(source, target, source_width, target_width, colour=LAMPLIGHT, strength=
 
 
 def twinkle(size, colour=WHITE):
-    return path(f"M0 {-size}Q0 0 {size} 0Q0 0 0 {size}Q0 0 {-size} 0Q0 0 0 {-size}", colour)
+    return sparkle(0, 0, size, colour)
 
 
 def love_heart(colour):
-    return shape("M0 22C-44-6-20-38 0-14C20-38 44-6 0 22Z", colour)
+    return shape(heart_outline(0, 0, 50), colour)
 
 
 def motes(count=26, colour=WHITE, area=(-EDGE, 80, EDGE, 900)):
@@ -140,5 +141,5 @@ def tint(colour, strength):
 def backdrop(body, width=WIDTH):
     """The finished picture: a veil of haze pushes it back, and darker corners frame it."""
     vignette = ellipse(0, HEIGHT / 2, 720, 860,
-                       radial((PLUM, 0), (PLUM, 0), (PLUM, 0.05), (PLUM, 0.34)))
+                       radial((PLUM, 0), (PLUM, 0), (PLUM, 0.03), (PLUM, 0.26)))
     return Picture(width, HEIGHT, placed(group(body, tint(PAPER, 0.05), vignette), width / 2))

@@ -12,14 +12,16 @@ COPPER = "#DE8B5E"
 
 
 def lamp(height, shade=LAMPLIGHT):
-    return (glow(0, 20 - height, 190) + box(0, -height, 7, height, BRASS) + oval(0, -5, 30, 7, BRASS)
+    return (glow(0, 20 - height, 190) + box(0, -height, 7, height, BRASS)
+            + oval(0, -5, 30, 7, BRASS)
             + placed(shape("M-28-46H28L50 22Q0 32-50 22Z", shade), 0, -height))
 
 
 def pendant(drop, colour):
     return (stroke(f"M0 0V{drop}", IRON, 3)
             + placed(beam((0, 44), (0, 400), 90, 300, strength=0.3) + glow(0, 50, 120)
-                     + circle(0, 46, 15, WHITE) + shape("M-52 46Q-48 0 0 0T52 46Z", colour), 0, drop))
+                     + circle(0, 46, 15, WHITE) + shape("M-52 46Q-48 0 0 0T52 46Z", colour), 0,
+                     drop))
 
 
 def chandelier(drop):
@@ -46,7 +48,8 @@ def clock(radius, rim=BRASS, hour=10):
 
 def _pendulum(length):
     return (slab(0, 0, 54, length, darker(WALNUT, 0.55), 20)
-            + placed(stroke(f"M0 4V{length - 36}", BRASS, 4) + disc(0, length - 34, 16, BRASS), angle=2))
+            + placed(stroke(f"M0 4V{length - 36}", BRASS, 4) + disc(0, length - 34, 16, BRASS),
+                     angle=2))
 
 
 def wall_clock(hour=4):
@@ -57,7 +60,8 @@ def wall_clock(hour=4):
 def longcase_clock():
     return (shadow(140) + box(0, -440, 96, 400, WALNUT) + box(0, -110, 128, 110, WALNUT)
             + box(0, -88, 88, 64, darker(WALNUT)) + placed(shape(arch(128, 170), WALNUT), 0, -410)
-            + disc(0, -588, 9, BRASS) + placed(clock(50), 0, -496) + placed(_pendulum(260), 0, -390))
+            + disc(0, -588, 9, BRASS) + placed(clock(50), 0, -496)
+            + placed(_pendulum(260), 0, -390))
 
 
 def framed(width, height, inside, frame=BRASS):
@@ -87,8 +91,10 @@ def star_chart():
 
 
 def telescope():
-    tube = (box(-128, -10, 44, 20, BRASS) + box(-50, -22, 130, 44, CREAM) + box(70, -30, 150, 60, CREAM)
-            + box(146, -36, 26, 72, BRASS) + box(0, -32, 14, 64, BRASS) + box(-40, -44, 70, 14, BRASS))
+    tube = (box(-128, -10, 44, 20, BRASS) + box(-50, -22, 130, 44, CREAM)
+            + box(70, -30, 150, 60, CREAM)
+            + box(146, -36, 26, 72, BRASS) + box(0, -32, 14, 64, BRASS)
+            + box(-40, -44, 70, 14, BRASS))
     return (shadow(200) + stroke("M-84 0L0-270 84 0M0-270L8 14M-50-110H50", WOOD, 11)
             + placed(tube, 0, -306, angle=-34) + disc(0, -276, 18, BRASS))
 
@@ -114,7 +120,8 @@ def jars(count, colours=PASTELS):
 
 
 def cup(colour=WHITE):
-    return (stroke("M16-24q20 4 0 16", darker(colour), 4) + shape("M-20-30H20Q20 0 0 0T-20-30Z", colour)
+    return (stroke("M16-24q20 4 0 16", darker(colour), 4)
+            + shape("M-20-30H20Q20 0 0 0T-20-30Z", colour)
             + oval(0, 0, 28, 4, colour)
             + stroke("M-5-40q-8-10 0-20t0-18M8-42q-6-8 0-16", WHITE, 3, opacity=0.6))
 
@@ -123,14 +130,16 @@ def pan_rail():
     def pan(radius):
         return (box(0, 4, 9, 60, WALNUT) + disc(0, 56 + radius, radius, COPPER)
                 + circle(0, 56 + radius, radius * 0.72, lighter(COPPER, 0.25)))
-    return box(0, -4, 220, 8, BRASS) + placed(pan(36), -68) + placed(pan(27), 6) + placed(pan(32), 74)
+    return box(0, -4, 220, 8,
+               BRASS) + placed(pan(36), -68) + placed(pan(27), 6) + placed(pan(32), 74)
 
 
 def gingham(width, height, colour):
     return (box(0, 0, width, height, WHITE)
             + "".join(rect(x, 0, 14, height, colour, opacity=0.45)
                       for x in range(-width // 2, width // 2 - 13, 28))
-            + "".join(slab(0, y, width, 14, colour, opacity=0.45) for y in range(0, height - 13, 28)))
+            + "".join(slab(0, y, width, 14, colour, opacity=0.45)
+                      for y in range(0, height - 13, 28)))
 
 
 def terrarium():
@@ -143,11 +152,13 @@ def terrarium():
 
 def watering_can(colour):
     return (shadow(90) + stroke("M-32-62Q-80-62-36-16M30-20L76-70", darker(colour), 9)
-            + box(0, -76, 72, 76, colour, 12) + placed(oval(0, 0, 16, 7, colour), 80, -74, angle=42))
+            + box(0, -76, 72, 76, colour, 12)
+            + placed(oval(0, 0, 16, 7, colour), 80, -74, angle=42))
 
 
 def bicycle(colour):
-    wheel = (around(stroke("M0 0V-66", STEEL, 1.2), 14) + circle(0, 0, 68, "none", line=8, stroke=IRON))
+    wheel = (around(stroke("M0 0V-66", STEEL, 1.2), 14)
+             + circle(0, 0, 68, "none", line=8, stroke=IRON))
     return (shadow(320) + repeated(wheel, (-108, 108), -72)
             + stroke("M-108-72L-48-170H76L-14-68ZM-14-68L-56-192M108-72L68-206", colour, 9)
             + stroke("M68-206Q50-226 26-214", IRON, 7) + oval(-60, -198, 28, 8, WALNUT)
@@ -155,7 +166,8 @@ def bicycle(colour):
 
 
 def motorcycle(colour):
-    wheel = (disc(0, 0, 70, "#4E4258") + disc(0, 0, 44, STEEL) + around(stroke("M0 0V-42", IRON, 4), 7)
+    wheel = (disc(0, 0, 70, "#4E4258") + disc(0, 0, 44, STEEL)
+             + around(stroke("M0 0V-42", IRON, 4), 7)
              + disc(0, 0, 11, CREAM))
     return (shadow(420) + repeated(wheel, (-140, 146), -70)
             + stroke("M-140-70L-60-160H90L40-62Z", IRON, 12) + box(0, -134, 104, 76, STEEL, 16)
@@ -164,12 +176,14 @@ def motorcycle(colour):
             + shape("M-222-110Q-190-176-84-146L-92-128Q-170-158-222-110Z", colour)
             + shape("M-170-180Q-100-184-30-168V-146H-150Z", WALNUT)
             + shape("M-36-150Q-20-214 56-206Q96-196 84-148Z", colour)
-            + stroke("M0-186Q24-198 54-192", WHITE, 4, opacity=0.6) + oval(126, -194, 16, 22, LAMPLIGHT))
+            + stroke("M0-186Q24-198 54-192", WHITE, 4, opacity=0.6)
+            + oval(126, -194, 16, 22, LAMPLIGHT))
 
 
 def tyres(count):
     tyre = box(0, -44, 140, 44, "#564A62", 18) + stroke("M-50-22H54", "#3E344A", 24,
-                                                        stroke_dasharray="4 16", stroke_linecap="butt")
+                                                        stroke_dasharray="4 16",
+                                                        stroke_linecap="butt")
     return shadow(150) + "".join(placed(tyre, i % 2 * 8, -43 * i) for i in range(count))
 
 
@@ -189,8 +203,10 @@ def dog_bed(colour):
     """With a puppy asleep in it."""
     fur = "#F0C58C"
     puppy = (oval(14, -52, 62, 34, fur) + stroke("M68-40q22-6 16-30", darker(fur, 0.1), 12)
-             + oval(-42, -56, 34, 29, fur) + oval(-54, -44, 17, 12, CREAM) + circle(-62, -49, 5, PLUM)
-             + placed(oval(0, 0, 11, 23, CLAY), -16, -58, angle=-16) + stroke("M-52-63q6 6 12 0", PLUM, 2.5))
+             + oval(-42, -56, 34, 29, fur) + oval(-54, -44, 17, 12, CREAM)
+             + circle(-62, -49, 5, PLUM)
+             + placed(oval(0, 0, 11, 23, CLAY), -16, -58, angle=-16)
+             + stroke("M-52-63q6 6 12 0", PLUM, 2.5))
     return (shadow(220) + oval(0, -44, 106, 34, darker(colour)) + puppy
             + shape("M-108-46Q0-10 108-46Q116 2 60 2H-60Q-116 2-108-46Z", colour)
             + placed(paw(CREAM), 0, -13, 0.42))
@@ -210,5 +226,11 @@ def monitor():
 def pinboard():
     notes = "".join(placed(box(0, 0, 44, 50, lighter(cycle(PASTELS, i)), 2) + circle(0, 5, 4, ROSE)
                            + stroke("M-13 20H13M-13 32H6", STEEL, 2),
-                           -62 + i % 3 * 62, -60 + i // 3 * 64, angle=i * 7 % 13 - 6) for i in range(6))
+                           -62 + i % 3 * 62, -60 + i // 3 * 64, angle=i * 7 % 13 - 6)
+                    for i in range(6))
     return framed(200, 146, slab(0, -73, 200, 146, "#DDB78E") + notes, WOOD)
+
+
+def broom():
+    return (box(0, -360, 10, 280, WOOD) + shape("M-16-100H16L44 0H-44Z", "#EBCB86")
+            + stroke("M-8-76L-22-4M0-76V-4M8-76L22-4", WOOD, 2) + box(0, -104, 40, 16, ROSE))

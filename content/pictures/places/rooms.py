@@ -21,14 +21,16 @@ def clock_study():
         placed(interior.curtains(340, 640, "#7484CC"), 0, 118),
         *(placed(props.clock(radius, hour=hour), x, y) for x, y, radius, hour in clocks),
         placed(props.wall_clock(), 222, 350, 0.85), interior.rug("#5B6BB5", BRASS),
-        placed(furniture.bookcase(170, 5), -420, 845), placed(props.longcase_clock(), -246, 856, 0.95),
+        placed(furniture.bookcase(170, 5), -420, 845),
+        placed(props.longcase_clock(), -246, 856, 0.95),
         placed(furniture.table(290, WALNUT), 300, 870), placed(furniture.book_pile(3), 360, 700),
         placed(props.clock(26, WOOD, 3), 200, 674), placed(props.lamp(110, "#F2CF7E"), 274, 700),
         beam((0, 400), (-40, 1050), 230, 480, "#C9D4FF", 0.16), motes(18, LAMPLIGHT)))
 
 
 def sunny_loft():
-    rafters = paired(placed(box(0, 0, 620, 30, WOOD), 270, 70, angle=17)) + box(0, 150, 1010, 26, WOOD)
+    rafters = paired(placed(box(0, 0, 620, 30, WOOD), 270, 70, angle=17)) + box(0, 150, 1010, 26,
+                                                                                WOOD)
     photo = props.framed(70, 70, placed(props.paw("#F2994A")), WHITE)
     return "".join((
         interior.wall("#FFE3B4", interior.stripes(0.22)), interior.panelling("#FFF3DF", 150),
@@ -36,13 +38,15 @@ def sunny_loft():
         placed(interior.window(340, 370, arched=False, columns=3), 0, 600),
         placed(outdoors.bunting(50), 0, 176), placed(photo, -262, 330, angle=-5),
         placed(props.landscape(frame=WHITE), -300, 460, 0.85, 3),
-        placed(furniture.shelf(170, placed(furniture.books(90), -30) + placed(props.jars(1), 52)),
+        placed(furniture.shelf(170, placed(furniture.books(90, 5), -30)
+                               + placed(props.jars(1), 52)),
                290, 380),
-        interior.rug("#F7B26B"), placed(props.bicycle("#57B5C9"), -290, 852),
+        interior.rug("#F7B26B"), placed(props.bicycle("#57B5C9"), -250, 852),
         placed(furniture.cabinet(200, "#9FD3C0", 180), 300, 846),
         placed(plants.bouquet(plants.sunflower(), SKY), 256, 668),
         placed(plants.broadleaf(), 450, 880), placed(props.dog_bed("#E8776B"), -222, 990, 0.9),
-        disc(170, 1070, 17, "#C9E06A"), beam((0, 260), (-150, 1080), 330, 620, WHITE, 0.3), motes()))
+        disc(170, 1070, 17, "#C9E06A"), beam((0, 260), (-150, 1080), 330, 620, WHITE, 0.3),
+        motes()))
 
 
 def pastry_corner():
@@ -66,7 +70,7 @@ def pastry_corner():
 def reading_room():
     paint = "#E4F1E6"
     ladder = stroke("M0 0L50-640M62 0L112-640" + "".join(
-        f"M{i * 5.5} {-i * 70}h62" for i in range(1, 9)), WOOD, 9)
+        f"M{i * 5.5} {-i * 70}h62" for i in range(1, 9)), WALNUT, 9)
     return "".join((
         interior.wall("#AEDCCB", interior.stripes()), interior.cornice(paint),
         interior.skirting(paint), interior.floorboards("#DDB994"),
@@ -88,7 +92,7 @@ def garage_flat():
     pipe = stroke("M-500 96H330Q380 96 380 146V820", "#7C7488", 18) + repeated(
         box(0, 82, 14, 28, "#958DA0"), (-300, -60, 180))
     return "".join((
-        interior.wall("#D9B3A0", interior.bricks("#B9705F")), interior.skirting("#6E6078"),
+        interior.wall("#C4907F", interior.bricks("#B9705F")), interior.skirting("#6E6078"),
         interior.chequer("#A79DAA", "#A095A4"), pipe,
         placed(interior.window(250, 290, "dusk", outdoors.IRON, False, 4), 10, 480),
         placed(props.tool_wall(), -272, 450, 0.92), placed(props.clock(42, "#C9484F"), 256, 300),
@@ -107,18 +111,21 @@ def glass_walls():
     return "".join((
         outdoors.sky("day", 700), outdoors.hills(660, lighter(LEAF, 0.3)),
         repeated(plants.tree(lighter(LEAF, 0.2)), (-330, 350), 760, 0.9),
-        band(0, FLOOR, "#E2F7EA", opacity=0.45), stroke(ribs, "#7FA99A", 13), stroke(ribs, WHITE, 8),
+        band(0, FLOOR, "#E2F7EA", opacity=0.45), stroke(ribs, "#7FA99A", 13),
+        stroke(ribs, WHITE, 8),
         interior.panelling("#DCEBD9", 140), interior.chequer("#E8BFA0", "#F0D2B6")))
 
 
 def fern_room():
     return "".join((
-        glass_walls(), placed(plants.hanging_pot(290), -236), placed(plants.hanging_pot(360, CREAM), 244),
+        glass_walls(), placed(plants.hanging_pot(290), -236),
+        placed(plants.hanging_pot(360, CREAM), 244),
         placed(plants.hanging_pot(190, MINT), 380), placed(plants.hanging_pot(220, CREAM), -390),
         placed(plants.hanging_pot(110, BLUSH), 90, 0, 0.8),
         placed(furniture.table(280), -290, 860), placed(props.terrarium(), -214, 690),
         placed(props.terrarium(), -310, 690, 0.75), placed(plants.potted_fern(), -400, 690, 0.7),
-        placed(plants.potted_fern(MINT), -280, 870, 0.6), placed(plants.broadleaf(CREAM), 262, 866, 1.25),
+        placed(plants.potted_fern(MINT), -280, 870, 0.6),
+        placed(plants.broadleaf(CREAM), 262, 866, 1.25),
         placed(plants.potted_fern(), 420, 890), interior.rug("#A9CC86"),
         placed(props.watering_can("#8FB9D6"), -236, 980), placed(plants.fern(), -400, 1170, 1.5),
         placed(plants.fern(), 410, 1170, 1.4), beam((-160, 0), (120, 1000), 200, 480, WHITE, 0.3),
@@ -133,9 +140,10 @@ def piano_salon():
         interior.chequer("#FFF8EE", "#E6D2B4"),
         placed(interior.window(240, 470, "dusk", WHITE), 0, 700),
         placed(interior.curtains(350, 600, "#E6BE62"), 0, 200),
-        repeated(props.sconce(), (-290, 290), 290), repeated(interior.column(766), (-430, 430), FLOOR),
+        repeated(props.sconce(), (-290, 290), 290),
+        repeated(interior.column(766), (-430, 430), FLOOR),
         placed(props.landscape("dusk"), 290, 430, 0.8), interior.rug("#B5566E", BRASS),
-        placed(furniture.grand_piano("#FFFAF2"), -270, 890, 1.05, flip=True),
+        placed(furniture.grand_piano("#5A4668"), -236, 890, 0.95, flip=True),
         placed(furniture.round_table(), 262, 890),
         placed(plants.bouquet(plants.blossom(ROSE, 26), WHITE), 262, 734, 0.9),
         placed(props.chandelier(120)), motes(24, LAMPLIGHT)))
@@ -149,10 +157,12 @@ def attic_observatory():
                      + disc(x, drop, radius, colour) for x, drop, radius, colour in
                      ((-270, 250, 19, PASTELS[5]), (-210, 190, 12, SKY), (230, 230, 16, BLUSH)))
     return "".join((
-        interior.wall(violet, interior.stripes(0.05)), interior.panelling(darker(violet, 0.25), 160),
+        interior.wall(violet, interior.stripes(0.05)),
+        interior.panelling(darker(violet, 0.25), 160),
         interior.skirting("#6F4F66"), interior.floorboards("#86698F"),
         placed(interior.window(330, 470, "night", "#C7B5E6", columns=3), 0, 610), paired(slope),
-        mobile, placed(props.star_chart(), 268, 420, 0.9, 3), placed(props.star_chart(), -290, 400, 0.7, -6),
+        mobile, placed(props.star_chart(), 268, 420, 0.9, 3),
+        placed(props.star_chart(), -290, 400, 0.7, -6),
         interior.rug("#4B3F8C", LAMPLIGHT), placed(furniture.bookcase(230, 2, "#6F4F66"), 310, 850),
         placed(props.globe(LAVENDER), 250, 616), placed(props.lamp(80), 370, 616, 0.8),
         placed(props.telescope(), -250, 900, 1.05), placed(furniture.book_pile(5), -410, 930),
