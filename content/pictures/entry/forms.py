@@ -1,0 +1,33 @@
+"""The profile form and the feedback form."""
+
+from baker.picture import Picture
+from kit.palette import BLUSH, GOLD, PAPER, PLUM, ROSE, WHITE
+from kit.shapes import scallop_outline, sparkle
+from kit.svg import circle, path, shaded
+from kit.ui import add_button, button, card, panel, round_button, title
+
+FOLDER = "pic/information"
+
+
+def _choice_dot(chosen):
+    """The dot is at the left; the rest lies under the choice's label and takes touches too."""
+    return Picture(90, 44, circle(11, 22, 9.5, WHITE if chosen else PLUM, line=2, stroke=BLUSH)
+                   + (circle(11, 22, 6.5, ROSE) if chosen else ""))
+
+
+def _reward_seal():
+    return Picture(80, 80, path(scallop_outline(40, 40, 38, 14), shaded(BLUSH), line=2.5)
+                   + circle(40, 40, 29, WHITE, opacity=0.6))
+
+
+def bake(pack):
+    pack.picture(f"{FOLDER}/register_title.png", title(340, 84, "個人資料"))
+    pack.picture(f"{FOLDER}/head_bg.png", card(112, 116, PAPER, stitched=False))
+    add_button(pack, f"{FOLDER}/head_{{}}.png", button(170, 54))
+    add_button(pack, f"{FOLDER}/scale_{{}}.png", round_button(38, "search"))
+    pack.picture(f"{FOLDER}/register_reward_bg.png", _reward_seal())
+    pack.picture(f"{FOLDER}/register_reward_top.png",
+                 Picture(80, 80, sparkle(64, 16, 11, GOLD, line=1.5)))
+    pack.picture("pic/daily/r_dot_normal.png", _choice_dot(False))
+    pack.picture("pic/daily/r_dot_selected.png", _choice_dot(True))
+    pack.picture("pic/choose/c_bg.png", panel(580, 330, dark=True))

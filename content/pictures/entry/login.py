@@ -1,0 +1,64 @@
+"""The login screen and the first-run card for name and gender."""
+
+from baker.picture import Picture
+from kit.icons import icon, icon_picture
+from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker
+from kit.shapes import scallop_outline, sparkle
+from kit.svg import circle, path, rect, shaded, stroke, text
+from kit.ui import (add_button, button, divider, icon_button, input_box, over, padded,
+                    panel, plate, title)
+
+WELCOME = ("歡迎來到心動小屋！", "八位個性不同的房客，", "正等著認識新來的屋主呢。")
+MALE_SIGN = "M30 20L37 13M29 13H37V21M32 28A10 10 0 1 1 12 28A10 10 0 1 1 32 28"
+FEMALE_SIGN = "M25 30V41M19 36H31M35 20A10 10 0 1 1 15 20A10 10 0 1 1 35 20"
+
+
+def _gender(sign, colour):
+    return Picture(50, 50, circle(25, 25, 23.5, shaded(colour), line=2.5)
+                   + stroke(sign, PLUM, 6.5) + stroke(sign, WHITE, 3.5))
+
+
+def _house_stamp(x, y):
+    return (path(scallop_outline(x, y, 88, 18), shaded(BLUSH), line=2.5)
+            + circle(x, y, 68, WHITE, opacity=0.6) + icon("home", x, y - 2, 104)
+            + sparkle(x + 66, y - 66, 16, GOLD, line=2))
+
+
+def _name_card():
+    """The name field lies at (195, 157) and the gender buttons at (260, 231) and (325, 231)."""
+    welcome = "".join(text(line, 52, 336 + 44 * row, 28, ROSE if row == 0 else PLUM, anchor="start")
+                      for row, line in enumerate(WELCOME))
+    return over(panel(620, 620, title="入住登記卡"),
+                text("你的名字", 44, 98, 26, anchor="start"),
+                text("你的性別", 44, 231, 26, anchor="start"),
+                text("男", 260, 270, 18), text("女", 325, 270, 18),
+                _house_stamp(480, 180), divider(310, 296, 520), welcome,
+                icon("key", 120, 524, 96, angle=-10), icon("rose", 210, 528, 84, angle=15))
+
+
+def _tick_dot(ticked):
+    if ticked:
+        return icon_picture("tick", 30, colour=MINT)
+    return Picture(20, 20, circle(10, 10, 8, PLUM, line=1.5, stroke=BLUSH))
+
+
+def bake(pack):
+    pack.picture("pic/login/l_up_plat.png",
+                 Picture(24, 84, rect(0, 0, 24, 84, BLUSH) + rect(0, 3, 24, 78, ROSE)))
+    pack.picture("pic/login/l_text_login.png", title(320, 76, "帳號登入"))
+    pack.picture("pic/login/l_text_register.png", title(320, 76, "註冊帳號"))
+    pack.picture("pic/login/l_quick_login.png", icon_button(124, 124, "person", "訪客"))
+    pack.picture("pic/login/l_inputbox.png", input_box(640, 78, dark=True, radius=24))
+    pack.picture("pic/login/l_btn_remember.png", plate(150, 40, opacity=0.3, rim="none"))
+    add_button(pack, "pic/login/l_login_{}.png", button(260, 68, colour=ROSE))
+    add_button(pack, "pic/login/l_register_{}.png", button(160, 64, colour=darker(LAVENDER, 0.3)))
+    pack.picture("pic/sc/storePoint_normal.png", _tick_dot(False))
+    pack.picture("pic/sc/storePoint_selected.png", _tick_dot(True))
+
+    pack.picture("pic/start/st_namekuang.png", _name_card())
+    pack.picture("pic/start/st_dikuang.png", input_box(326, 70))
+    add_button(pack, "pic/start/st_start{}.png", padded(button(250, 96, "開始", "door"), 291, 139),
+               states=(1, 2))
+    pack.picture("pic/choose/c_boy.png", _gender(MALE_SIGN, SKY))
+    pack.picture("pic/choose/c_girl.png", _gender(FEMALE_SIGN, ROSE))
+    pack.picture("pic/choose/c_xuanzhong.png", icon_picture("tick", 36))
