@@ -149,7 +149,7 @@ def balustrade(width, colour=CREAM):
             + box(0, -96, width, 14, colour) + box(0, -10, width, 10, colour))
 
 
-def staircase(top, foot, widths, carpet, steps=11):
+def staircase(top, foot, widths, carpet, steps=8):
     """A flight that widens towards us, from `widths[0]` to `widths[1]`."""
     rise = (foot - top) / steps
     flight = ""

@@ -38,7 +38,7 @@ def sunny_loft():
         placed(interior.window(340, 370, arched=False, columns=3), 0, 600),
         placed(outdoors.bunting(50), 0, 176), placed(photo, -262, 330, angle=-5),
         placed(props.landscape(frame=WHITE), -300, 460, 0.85, 3),
-        placed(furniture.shelf(170, placed(furniture.books(90, 5), -30)
+        placed(furniture.shelf(170, placed(furniture.books(90, 3), -30)
                                + placed(props.jars(1), 52)),
                290, 380),
         interior.rug("#F7B26B"), placed(props.bicycle("#57B5C9"), -250, 852),

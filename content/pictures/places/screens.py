@@ -24,11 +24,11 @@ def house_front(weather):
 
 
 def login_panel():
-    """The game's title, over the dark glass on which the form's white texts are laid."""
-    glass = gradient((PLUM, 0.62), (PLUM, 0.4), (PLUM, 0.62))
+    """The game's title, over the tinted glass on which the form's white texts are laid."""
+    glass = gradient((ROSE, 0.3), (ROSE, 0.1), (PLUM, 0.3))
     return Picture(640, HEIGHT, placed("".join((
         slab(0, 170, 520, 870, glass), glow(0, 70, 280, WHITE, 0.45, 0.3),
-        text("Heartroom", 0, 66, 78, WHITE, darker(ROSE, 0.25), 15),
+        text("Heartroom", 0, 66, 78, WHITE, ROSE, 15),
         paired(placed(love_heart(ROSE), 250, 72, 0.75, 14) + placed(twinkle(12), 226, 26)))), 320))
 
 
@@ -45,8 +45,8 @@ def rose_trellis():
 
 
 def grand_hall():
-    """The hub. The companions gather on the landing, down the stairs and on the floor."""
-    landing, foot = 470, 800
+    """The hub. The companions gather round a sofa at the foot of the stairs."""
+    landing, foot = 470, 666
     bay = (placed(interior.window(130, 270, frame=WHITE), 290, 370)
            + placed(interior.curtains(190, 340, "#F2A9C0"), 290, 84)
            + placed(interior.column(400), 160, landing - 30))
@@ -58,8 +58,9 @@ def grand_hall():
         slab(0, landing - 33, 330, 48, "#E58AA8"),
         paired(placed(interior.balustrade(200), 410, landing)),
         interior.chequer("#FFF4EA", "#E3CCE4", foot),
-        interior.staircase(landing + 14, foot + 10, (600, 800), "#E07C9E"),
-        paired(placed(plants.broadleaf(CREAM), 410, 880)), interior.rug(lighter(LAVENDER, 0.2)),
+        interior.staircase(landing + 14, foot + 10, (600, 740), "#E89AB4"),
+        paired(placed(plants.broadleaf(CREAM), 410, 760)),
+        placed(interior.rug(lighter(LAVENDER, 0.2)), 0, -440, 1.4),
         placed(props.chandelier(70), scale=0.75), beam((0, 200), (0, 1000), 200, 640, WHITE, 0.22),
         motes(30)))
 
@@ -92,7 +93,8 @@ def boutique():
                310, 440),
         placed(outdoors.awning(1000, "#F08FB0"), 0, -4, 1.6),
         placed(outdoors.fairy_lights(40), 0, 110),
-        interior.rug("#F7C3D2", WHITE), placed(props.gift(SKY), -340, 960), motes()))
+        placed(interior.rug("#F7C3D2", WHITE), -95, 160, 0.75), placed(props.gift(SKY), -340, 960),
+        motes()))
 
 
 def spotlights(colours):
