@@ -7,6 +7,7 @@ namespace {
 
 constexpr Colour kVeil{0, 0, 0, 150};
 constexpr int kTouchPriority = -523;
+constexpr const char* kSpinnerFrame = "load%d.png";
 constexpr int kSpinnerFrames = 8;
 constexpr float kSpinnerFrameSeconds = 0.1f;
 
@@ -45,8 +46,8 @@ GWLoading::~GWLoading() { log_line("GWLoading destroyed."); }
 void GWLoading::loadView() {
   load_sheet("pic/common/loading.plist");
   const Animation spin =
-      *TKAppUtils::animationWithFrame("load%d.png", kSpinnerFrames, 1, kSpinnerFrameSeconds);
-  add(Sprite::create(spin.frames.front()), {.at = centre()})->run(forever(animate(spin)));
+      TKAppUtils::animationWithFrame(kSpinnerFrame, kSpinnerFrames, 1, kSpinnerFrameSeconds);
+  add(Sprite::from_sheet(format(kSpinnerFrame, 1)), {.at = centre()})->run(forever(animate(spin)));
 }
 
 }  // namespace heartroom

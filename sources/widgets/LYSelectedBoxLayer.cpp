@@ -64,8 +64,9 @@ void LYSelectedBoxLayer::choose(int index) {
   chosen_(choices_[index], index + 1);
   log_line("cell touched at index: %i---%s", index, choices_[index].c_str());
   log_line("---index: %d", index + 1);
-  table_->cell(index)->child(kRowLabelTag)->run(
-      sequence(scale_to(kPulseSeconds, 1.3f), scale_to(kPulseSeconds, 1)));
+  table_->cell(index)
+      ->child(kRowLabelTag)
+      ->run(sequence(scale_to(kPulseSeconds, 1.3f), scale_to(kPulseSeconds, 1)));
   // Timed by the list, since the row may scroll away and take its actions with it.
   after(2 * kPulseSeconds, &LYSelectedBoxLayer::completeCallBack);
 }

@@ -26,8 +26,8 @@ Ref<MenuItem> back_button(MenuItem::Tapped tapped) {
 
 Ref<Sprite> make_glint(const char* frame_format, int frame_count) {
   const Animation frames =
-      *TKAppUtils::animationWithFrame(frame_format, frame_count, 1, kGlintFrameSeconds);
-  auto glint = Sprite::create(frames.frames.front());
+      TKAppUtils::animationWithFrame(frame_format, frame_count, 1, kGlintFrameSeconds);
+  auto glint = Sprite::from_sheet(format(frame_format, 1));
   glint->set_anchor(kBottomLeft);
   glint->run(forever(sequence(animate(frames), wait(kGlintRestSeconds))));
   return glint;
@@ -43,8 +43,8 @@ Ref<Sprite> mascot_portrait(int number) {
 }
 
 Action pop_in() {
-  return ease_elastic_out(sequence(scale_to(0.2f, 1.3f), scale_to(0.3f, 1.0f),
-                                   scale_to(0.3f, 1.2f), scale_to(0.2f, 1.0f)));
+  return ease_elastic_out(sequence(scale_to(0.2f, 1.3f), scale_to(0.3f, 1.0f), scale_to(0.3f, 1.2f),
+                                   scale_to(0.2f, 1.0f)));
 }
 
 }  // namespace heartroom
