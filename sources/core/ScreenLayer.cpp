@@ -1,0 +1,59 @@
+#include "core/ScreenLayer.h"
+
+#include "core/LYDataManager.h"
+#include "core/notification_names.h"
+#include "utils/TKAppUtils.h"
+#include "widgets/GWLoading.h"
+
+namespace heartroom {
+namespace {
+
+constexpr float kBackKeyDelay = 0.5f;
+
+}  // namespace
+
+GWMessageBox* show_status_box(int code, int z) {
+  GWLoading::stop();
+  return GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(code), {.z = z});
+}
+
+void ScreenLayer::release_waiting_screens(Node& root) {
+  if (auto* screen = dynamic_cast<ScreenLayer*>(&root)) screen->on_request_failed_();
+  for (const Ref<Node>& child : std::vector(root.children())) release_waiting_screens(*child);
+}
+
+void ScreenLayer::on_reply(Command command, NoticeHandler handler) {
+  observe(reply_notification(command), [handler = std::move(handler)](const Notice& notice) {
+    GWLoading::stop();
+    handler(notice);
+  });
+}
+
+void ScreenLayer::show_request_errors(RequestErrorOptions options) {
+  on_request_failed_ = options.also;
+  observe(notification::kHttpError, [options](const Notice& error) {
+    options.also();
+    GWMessageBox* box = show_status_box(error.number, options.z);
+    box->set_position(window_size().at(0.5, options.height));
+  });
+}
+
+void ScreenLayer::enable_back_key_soon() { after(kBackKeyDelay, &ScreenLayer::openKeypadEnabled); }
+
+void ScreenLayer::on_back() {
+  if (store().getYinDaoBool()) return;
+  const int children = static_cast<int>(running_scene()->children().size());
+  log_line("===== children_num: %d", children);
+  if (children <= 1) keyBackClicked();
+}
+
+void ScreenLayer::on_exit() {
+  // A screen that is covered within its first moments still has its Back key when it returns.
+  if (is_scheduled(&ScreenLayer::openKeypadEnabled)) openKeypadEnabled();
+  cancel_timers();
+  stop_observing_all();
+  on_request_failed_ = nullptr;
+  purge_unused_pictures();
+}
+
+}  // namespace heartroom

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/net/Command.h"
+#include "widgets/GWMessageBox.h"
+
+namespace heartroom {
+
+/// How a screen answers a request that failed. Name the fields in this order.
+struct RequestErrorOptions {
+  int z = kMessageBoxDepth;
+  /// Where the box's centre lies, as a fraction of the window's height.
+  float height = 0.5f;
+  /// Undoes what the screen locked for the request. It runs before the box is shown, and also when
+  /// the data store gives up on a reply and tells the player itself.
+  Callback also;
+};
+
+/// Stops the loading indicator and shows the text of a status or transfer error in a box.
+GWMessageBox* show_status_box(int code, int z = kMessageBoxDepth);
+
+/// The base of the screens and popups that talk to the server or answer the Back key.
+///
+/// Its observers and timers end when it leaves the stage, so observe in `on_enter`. Its input rests
+/// by itself meanwhile, and works again when the layer comes back from under a pushed scene.
+class ScreenLayer : public Layer {
+ public:
+  /// Runs the `also` hook of every screen at or below `root`.
+  static void release_waiting_screens(Node& root);
+
+  /// The Back key, which is ignored during the tutorial and while a popup lies on the scene.
+  void on_back() override;
+
+ protected:
+  /// On each successful reply to the command: stops the loading indicator, then calls a function
+  /// that takes nothing or the `const Notice&`.
+  void on_reply(Command command, NoticeHandler handler = nullptr);
+  template <class T, class F>
+  void on_reply(Command command, F T::*function) {
+    on_reply(command, method(function));
+  }
+
+  /// Answers every failed request with its status box.
+  void show_request_errors(RequestErrorOptions options = {});
+
+  /// Lets the Back key through to `keyBackClicked` from half a second on. Call it when building.
+  void enable_back_key_soon();
+  virtual void keyBackClicked() {}
+
+  void on_exit() override;
+
+ private:
+  void openKeypadEnabled() { set_back_enabled(true); }
+
+  Callback on_request_failed_;
+};
+
+}  // namespace heartroom
