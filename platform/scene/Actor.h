@@ -82,6 +82,7 @@ class Actor : public Object {
  protected:
   /// Asks the scheduler for frames until `has_work()` turns false.
   void wake();
+  virtual bool has_work() const { return !timers_.empty(); }
 
  private:
   friend class Scheduler;
@@ -95,7 +96,6 @@ class Actor : public Object {
   void set_timer(float seconds, bool repeats, std::string_view name, TimerHandler handler);
   void advance_timers();
   virtual bool time_passes() const { return !paused_; }
-  virtual bool has_work() const { return !timers_.empty(); }
   virtual void advance_actions() {}
   virtual void start_actions() {}
 

@@ -18,7 +18,7 @@ class Button : public NineSlice {
   Button(const std::string& picture, Size size);
 
   void on(Event event, Callback callback);
-  void set_pressed_picture(const std::string& picture);
+  void set_pressed_picture(const std::string& path);
   void set_swells(bool swells) { swells_ = swells; }
   bool is_enabled() const { return enabled_; }
   void set_enabled(bool enabled) { enabled_ = enabled; }

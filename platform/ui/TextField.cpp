@@ -1,0 +1,102 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/base/text.h"
+#include "platform/input/Input.h"
+#include "platform/render/Canvas.h"
+#include "platform/scene/Layer.h"
+
+namespace stage {
+namespace {
+
+constexpr Colour kCompositionPaper{255, 255, 255, 240};
+
+}  // namespace
+
+Ref<TextField> TextField::create(std::string placeholder, TextStyle style) {
+  return make<TextField>(std::move(placeholder), std::move(style));
+}
+
+TextField::TextField(std::string placeholder, TextStyle style) : Label("", std::move(style)) {
+  set_placeholder(std::move(placeholder));
+}
+
+void TextField::set_placeholder(std::string placeholder) {
+  placeholder_ = std::move(placeholder);
+  lay_out();
+}
+
+void TextField::set_secure(bool secure) {
+  secure_ = secure;
+  lay_out();
+}
+
+bool TextField::is_attached() const { return input().text_field() == this; }
+
+void TextField::attach() {
+  if (is_attached() || !is_running()) return;
+  // The keyboard is this field's before the other one hears of it, so that one cannot drop it.
+  const Ref<TextField> previous = input().text_field();
+  input().set_text_field(this);
+  if (previous) previous->release_keyboard();
+  if (is_attached()) on_attached();
+}
+
+void TextField::detach() {
+  if (!is_attached()) return;
+  const Ref<TextField> held = this;
+  input().set_text_field(nullptr);
+  release_keyboard();
+  if (!input().text_field()) on_keyboard_will_hide();
+}
+
+void TextField::release_keyboard() {
+  set_composition("");
+  on_detached();
+}
+
+void TextField::insert(std::string_view chunk) {
+  const Ref<TextField> held = this;
+  set_composition("");
+  if (chunk.empty() || on_insert(chunk)) return;
+  const std::size_t line_feed = chunk.find('\n');
+  set_text(text() + std::string(chunk.substr(0, line_feed)));
+  if (line_feed != std::string_view::npos) detach();
+}
+
+void TextField::delete_backward() {
+  if (text().empty()) return;
+  const Ref<TextField> held = this;
+  const std::size_t bytes = characters(text()).back().size();
+  std::string shortened = text().substr(0, text().size() - bytes);
+  if (!on_delete_backward(bytes)) set_text(std::move(shortened));
+}
+
+void TextField::set_composition(std::string unfinished_text) {
+  if (const Ref<Node> shown = std::exchange(composition_, nullptr)) shown->remove_from_parent();
+  if (unfinished_text.empty() || secure_) return;
+  const auto label =
+      Label::create(std::move(unfinished_text), {style().font, style().size, kBlack});
+  composition_ = add(Layer::create(kCompositionPaper, label->size()),
+                     {.at = text().empty() ? Point{0, end_of_text().y} : end_of_text()});
+  composition_->add(label, {.anchor = kBottomLeft});
+}
+
+std::string TextField::shown_text() const {
+  if (text().empty()) return placeholder_;
+  if (!secure_) return text();
+  std::string dots;
+  for (std::size_t left = characters(text()).size(); left > 0; --left) dots += "•";
+  return dots;
+}
+
+void TextField::draw(Canvas& canvas) {
+  if (text().empty()) {
+    const Colour faint = placeholder_colour_;
+    canvas.set_tint({faint.red, faint.green, faint.blue, canvas.tint().alpha});
+  }
+  Label::draw(canvas);
+}
+
+void TextField::on_exit() { detach(); }
+
+}  // namespace stage
