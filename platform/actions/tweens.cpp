@@ -92,8 +92,8 @@ Action bezier_to(float seconds, Point first_control, Point second_control, Point
 }
 
 Action bezier_by(float seconds, Point first_control, Point second_control, Point offset) {
-  return move_along(seconds,
-                    [=](float t) { return on_curve({}, first_control, second_control, offset, t); });
+  return move_along(
+      seconds, [=](float t) { return on_curve({}, first_control, second_control, offset, t); });
 }
 
 Action scale_to(float seconds, float scale) { return scale_to(seconds, scale, scale); }

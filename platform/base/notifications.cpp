@@ -60,7 +60,8 @@ void add_observer(Object& observer, std::string_view name, NoticeHandler handler
 }
 
 void remove_observer(const Object& observer, std::string_view name) {
-  forget_if([&](const Observation& it) { return it.observer.get() == &observer && it.name == name; });
+  forget_if(
+      [&](const Observation& it) { return it.observer.get() == &observer && it.name == name; });
 }
 
 void remove_observer(const Object& observer) {

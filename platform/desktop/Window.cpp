@@ -55,10 +55,10 @@ Size fitted_to_display(Size shape) {
 
 SDL_Window* open_window(const WindowOptions& options) {
   const Size size = options.size ? *options.size : fitted_to_display(options.shape);
-  SDL_Window* window = SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      static_cast<int>(size.width), static_cast<int>(size.height),
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.width), static_cast<int>(size.height),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) fail("cannot open a window");
   return window;
 }

@@ -58,7 +58,8 @@ class NetworkTransport : public HttpTransport {
     stopping_ = true;
     curl_multi_wakeup(multi_.get());
     worker_.join();
-    for (const auto& [handle, transfer] : under_way_) curl_multi_remove_handle(multi_.get(), handle);
+    for (const auto& [handle, transfer] : under_way_)
+      curl_multi_remove_handle(multi_.get(), handle);
   }
 
   void send(HttpRequest request, HttpCompletion done) override {

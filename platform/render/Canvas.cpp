@@ -25,9 +25,10 @@ void Canvas::push_clip(const Rect& area) {
 void Canvas::pop_clip() { clips_.pop_back(); }
 
 void Canvas::fill(const Rect& area) {
-  add_quad(nullptr, Blend::kNormal,
-           {area.origin(), {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}},
-           {}, tint_);
+  add_quad(
+      nullptr, Blend::kNormal,
+      {area.origin(), {area.right(), area.y}, {area.right(), area.top()}, {area.x, area.top()}}, {},
+      tint_);
 }
 
 void Canvas::line(Point from, Point to, float thickness, Colour colour) {

@@ -55,7 +55,8 @@ int rounded(float number) { return static_cast<int>(std::lround(number)); }
 
 Renderer::Renderer(SDL_Renderer* device)
     : device_(device),
-      premultiplies_(SDL_SetRenderDrawBlendMode(device, premultiplied_blend(Blend::kNormal)) == 0) {}
+      premultiplies_(SDL_SetRenderDrawBlendMode(device, premultiplied_blend(Blend::kNormal)) == 0) {
+}
 
 void Renderer::present(const Canvas& canvas) {
   if (std::exchange(design_size_, canvas.size()) != canvas.size()) {
@@ -87,7 +88,8 @@ void Renderer::upload_textures_of(const Canvas& canvas) {
     Texture* texture = batch.texture;
     if (!texture || !texture->is_stale() || decoding.contains(texture)) continue;
     if (const auto* file = std::get_if<Texture::Encoded>(&texture->source())) {
-      decoding[texture] = std::async([this, file] { return prepared(Bitmap::decode(file->bytes)); });
+      decoding[texture] =
+          std::async([this, file] { return prepared(Bitmap::decode(file->bytes)); });
     } else if (auto* bitmap = std::get_if<Bitmap>(&texture->source())) {
       upload(*texture, prepared(std::move(*bitmap)));
     } else {
@@ -97,7 +99,8 @@ void Renderer::upload_textures_of(const Canvas& canvas) {
   for (auto& [texture, decoded] : decoding) {
     const Bitmap bitmap = decoded.get();
     const auto* file = std::get_if<Texture::Encoded>(&texture->source());
-    if (file && bitmap.pixels.empty()) log_line("The picture \"%s\" is damaged.", file->path.c_str());
+    if (file && bitmap.pixels.empty())
+      log_line("The picture \"%s\" is damaged.", file->path.c_str());
     upload(*texture, bitmap);
   }
 }
@@ -108,7 +111,8 @@ Bitmap Renderer::prepared(Bitmap bitmap) const {
 }
 
 void Renderer::upload(Texture& texture, const Bitmap& bitmap) {
-  SdlCopy& copy = make_copy(device_, texture, SDL_TEXTUREACCESS_STATIC, {bitmap.width, bitmap.height});
+  SdlCopy& copy =
+      make_copy(device_, texture, SDL_TEXTUREACCESS_STATIC, {bitmap.width, bitmap.height});
   copy.opaque = std::ranges::all_of(bitmap.pixels, [](Colour it) { return it.alpha == kOpaque; });
   SDL_UpdateTexture(copy.handle.get(), nullptr, bitmap.pixels.data(),
                     bitmap.width * static_cast<int>(sizeof(Colour)));
@@ -119,7 +123,8 @@ void Renderer::paint(Texture& texture, float scale) {
   const Canvas& canvas = std::get<Canvas>(texture.source());
   texture.mark_uploaded();
   upload_textures_of(canvas);
-  if (!copy_of(texture)) make_copy(device_, texture, SDL_TEXTUREACCESS_TARGET, texture.size() * scale);
+  if (!copy_of(texture))
+    make_copy(device_, texture, SDL_TEXTUREACCESS_TARGET, texture.size() * scale);
   SDL_Texture* target = copy_of(texture)->handle.get();
   int width = 0;
   int height = 0;
@@ -152,7 +157,8 @@ void Renderer::draw_batch(const Canvas::Batch& batch) {
   const SdlCopy* copy = batch.texture ? copy_of(*batch.texture) : nullptr;
   if (batch.texture && !(copy && copy->handle)) return;
 
-  const SDL_BlendMode straight = batch.blend == Blend::kAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode straight =
+      batch.blend == Blend::kAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   SDL_BlendMode blend = premultiplies_ ? premultiplied_blend(batch.blend) : straight;
   // Not blending a full-screen background saves much of a frame where there is no graphics card.
   const auto is_solid = [](const Canvas::Vertex& vertex) { return vertex.colour.alpha == kOpaque; };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/Owned.h"
 #include "platform/base/log.h"
@@ -48,7 +49,8 @@ Glyph thickened(const Glyph& thin, float radius) {
   thick.coverage.resize(static_cast<std::size_t>(thick.width) * thick.height);
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      const int weight = static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0., 1.));
+      const int weight =
+          static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0., 1.));
       for (int y = 0; weight > 0 && y < thin.height; ++y) {
         const std::uint8_t* from = thin.coverage.data() + y * thin.width;
         std::uint8_t* to = thick.coverage.data() + (y + reach + dy) * thick.width + reach + dx;
@@ -90,7 +92,8 @@ Typeface& Typeface::named(const std::string& font) {
   return *(typeface = all.system);
 }
 
-Typeface::Typeface(const std::string& file, int index) : font_(std::make_unique<Font>(file, index)) {
+Typeface::Typeface(const std::string& file, int index)
+    : font_(std::make_unique<Font>(file, index)) {
   if (!font_->handle) report_problem("No text can be shown: install the font Noto Sans CJK TC.");
 }
 
@@ -100,8 +103,8 @@ float Typeface::advance(char32_t character) {
   const auto [known, is_new] = advances_.try_emplace(character, 0.0f);
   if (is_new && font_->handle) {
     int pixels = 0;
-    TTF_GlyphMetrics32(font_->at_size(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr,
-                       &pixels);
+    TTF_GlyphMetrics32(font_->at_size(kMeasuringSize), character, nullptr, nullptr, nullptr,
+                       nullptr, &pixels);
     known->second = static_cast<float>(pixels) / kMeasuringSize;
   }
   return known->second;

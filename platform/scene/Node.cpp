@@ -77,7 +77,8 @@ void Node::detach() {
   exit();
   // An exit hook may already have taken the node out.
   if (Node* parent = std::exchange(parent_, nullptr)) {
-    std::erase_if(parent->children_, [this](const Ref<Node>& child) { return child.get() == this; });
+    std::erase_if(parent->children_,
+                  [this](const Ref<Node>& child) { return child.get() == this; });
   }
 }
 
@@ -91,7 +92,8 @@ void Node::remove_children() {
 
 Node* Node::find_child(int tag) const {
   if (tag == kNoTag) return nullptr;
-  const auto found = std::ranges::find(children_, tag, [](const auto& child) { return child->tag_; });
+  const auto found =
+      std::ranges::find(children_, tag, [](const auto& child) { return child->tag_; });
   return found == children_.end() ? nullptr : found->get();
 }
 

@@ -6,7 +6,8 @@
 
 namespace stage {
 
-Settings::Settings() : path_(writable_path("settings.plist")), values_(read_saved_dictionary(path_)) {}
+Settings::Settings()
+    : path_(writable_path("settings.plist")), values_(read_saved_dictionary(path_)) {}
 
 Settings::~Settings() { flush(); }
 

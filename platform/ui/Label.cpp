@@ -102,7 +102,9 @@ bool Label::overflows() const { return overflows_; }
 Frame Label::rasterise(float outline) const {
   const Rect area = raster_area(size(), style_);
   const float scale = std::min(raster_scale_, kLargestRaster / std::max(area.width, area.height));
-  const auto pixels = [scale](float points) { return static_cast<int>(std::lround(points * scale)); };
+  const auto pixels = [scale](float points) {
+    return static_cast<int>(std::lround(points * scale));
+  };
   Bitmap bitmap{pixels(area.width), pixels(area.height)};
   bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, {255, 255, 255, 0});
 

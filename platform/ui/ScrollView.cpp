@@ -72,7 +72,8 @@ void ScrollView::on_touch_moved(const Touch& touch) {
   const Point held = held_to_range(wanted);
   const bool beyond_end = held_to_range(offset()) != offset();
   if (!bounces_) return set_offset(held);
-  set_offset(beyond_end ? offset() + step * kPullBeyondEnd : held + (wanted - held) * kPullBeyondEnd);
+  set_offset(beyond_end ? offset() + step * kPullBeyondEnd
+                        : held + (wanted - held) * kPullBeyondEnd);
 }
 
 void ScrollView::on_touch_ended(const Touch& touch) {
@@ -85,7 +86,9 @@ void ScrollView::on_touch_cancelled(const Touch&) {
   if (dragging_ || held_to_range(offset()) != offset()) every_frame(&ScrollView::glide);
 }
 
-void ScrollView::note_speed() { velocity_ = (velocity_ + std::exchange(moved_this_frame_, {})) * 0.5f; }
+void ScrollView::note_speed() {
+  velocity_ = (velocity_ + std::exchange(moved_this_frame_, {})) * 0.5f;
+}
 
 void ScrollView::glide() {
   Point next = offset() + velocity_;
