@@ -1,0 +1,95 @@
+"""Socks and shoes. A shoe is drawn about the ankle, with its toe turned outwards."""
+
+from figure.body import on_foot
+from figure.ink import brush, cel, fill, piece, seam, shape, stitches
+from figure.skeleton import LEG_GIRTH, eased
+from figure.tailoring import Garment, band, buttons, ribbing
+from kit.palette import GOLD, PAPER, PLUM, ROSE, WHITE, darker, lighter
+from kit.svg import circle, ellipse
+
+_SOCK_GIRTH = eased(LEG_GIRTH, 1.4)
+_SOCK_FOOT = shape("-10.8,-8! 10.8,-8! 12.5,7 22.5,21 28.5,31 21,36.5 3,35.5 -10.5,27 -12.5,12")
+_TOE_AND_HEEL = "25,17 34,29 32,37! 18,40 1,38 -13,30! -15,14"
+_SOLE = "-14.5,26! 1,34 18,36 34,32! 34,38 19,43 1,41.5 -14,34!"
+
+
+def socks(colour, top, welt=None, weave=""):
+    """`top` is the place on the leg that they reach."""
+    welt = welt or colour
+
+    def draw(leg):
+        toe = ellipse(24, 33, 13, 10, welt)
+        return (on_foot(leg, cel(_SOCK_FOOT, colour, weave + toe, 3))
+                + cel(leg.tube(_SOCK_GIRTH, top, 0.99), colour, weave, 4)
+                + band(leg, _SOCK_GIRTH, top, top + 0.03, welt, ribbing(welt)))
+    return Garment(limb=draw)
+
+
+def _shoe(colour, sole, details="", top=0, over="", gloss=0.4):
+    """`top` is how far the shaft rises above the ankle."""
+    half = 13 + max(0, top - 30) / 9
+    collar = (f"{-half},{-top}! 0,{3 - top} {half},{-top}! 14,4" if top else "-13,3! -4,10 6,8 12.5,1!")
+    shine = brush("15,19 23,23 27,30", WHITE, 3.6, gloss)
+    drawn = piece(_SOLE, sole) + cel(shape(f"{collar} {_TOE_AND_HEEL}"), colour, details + shine, 4) + over
+    return Garment(limb=lambda leg: on_foot(leg, drawn))
+
+
+def _laces(colour, top, count):
+    rungs = [(max(0, y) * 0.42, y) for y in range(top, top + count * 5, 5)]
+    return "".join(seam([(x - 3, y + 1.5), (x + 8, y - 1.5)], colour, 1.5) for x, y in rungs)
+
+
+def trainers(colour, flash):
+    return _shoe(colour, WHITE, ellipse(25, 34, 15, 10, WHITE, line=1) + brush("-13,16 -5,25 8,28", flash, 5)
+                 + _laces(darker(colour, 0.45), 11, 3), gloss=0)
+
+
+def high_tops(colour):
+    return _shoe(colour, WHITE, ellipse(25, 34, 15, 11, WHITE, line=1) + _laces(WHITE, -14, 8)
+                 + circle(-8, 2, 4, PAPER), 20, gloss=0)
+
+
+def oxfords(colour, cap=None):
+    return _shoe(colour, darker(colour, 0.6), ellipse(26, 33, 15, 12, cap or colour, line=0.9)
+                 + stitches("-13,18 -2,24 4,32", lighter(colour, 0.4)) + _laces(lighter(colour, 0.4), 11, 3))
+
+
+def loafers(colour):
+    return _shoe(colour, darker(colour, 0.6), stitches("2,16 12,30 28,29 20,14", lighter(colour, 0.5))
+                 + seam("0,19 18,12", darker(colour, 0.4), 5) + buttons("9,15.5", GOLD))
+
+
+def chelsea_boots(colour):
+    return _shoe(colour, PLUM, fill(shape("-12,-30! -2,-30! -3,8 -7,12 -11,8"), darker(colour, 0.55)), 26)
+
+
+def work_boots(colour):
+    return _shoe(colour, "#5C3A32", seam("-16,-36 0,-33 16,-36", darker(colour, 0.55), 9) + _laces(PAPER, -26, 10)
+                 + stitches("8,32 14,23 27,20", PAPER), 38, gloss=0.2)
+
+
+def rain_boots(colour):
+    return _shoe(colour, darker(colour, 0.5), seam("-22,-68 0,-65 22,-68", WHITE, 6)
+                 + brush("7,-56 6,-24 7,4", WHITE, 3.5, 0.5), 74)
+
+
+def riding_boots(colour):
+    return _shoe(colour, PLUM, seam("-26,-112 0,-108 26,-112", "#A9744F", 22) + seam("-14,2 0,8 15,2", "#A9744F", 4)
+                 + buttons("2,7", GOLD) + brush("8,-90 7,-50 7,-8", WHITE, 3.5, 0.3), 120)
+
+
+def _open_shoe(sole, straps):
+    drawn = piece("-13,27! 2,35.5 20,36.5 31,31! 33,38 19,42 1,41 -14,34!", sole) + straps
+    return Garment(limb=lambda leg: on_foot(leg, drawn))
+
+
+def sandals(colour):
+    return _open_shoe("#D9B382", piece("-4,29! 6,19 19,16! 24,22! 11,25 3,35!", colour)
+                      + piece("-12,5! 0,7 12,2! 14,8! 0,13 -12,11!", colour) + buttons("7,8", GOLD, 1.8))
+
+
+def rabbit_slippers(colour):
+    ears = "".join(piece(f"{x},20 {x - 5},6 {x - 1},-4 {x + 5},6 {x + 5},20", colour,
+                         brush(f"{x},0 {x + 2},18", ROSE, 3, 0.5)) for x in (7, 20))
+    face = circle(12, 26, 1.5, PLUM) + circle(25, 24, 1.5, PLUM) + ellipse(19.5, 29.5, 2.2, 1.6, ROSE)
+    return _shoe(colour, "#F29CB7", over=ears + piece("0,28 6,17 22,14 34,26 30,37 10,38", colour) + face, gloss=0)

@@ -1,0 +1,41 @@
+"""A wardrobe item as the dressed figure wears it, and as a small icon."""
+
+from figure.draw import on_arms, on_legs
+from figure.face import EAR, OUTLINE
+from figure.hair import whole_hair
+from figure.ink import both, cel, symmetric
+from figure.skeleton import STANDING, Pose, arm, leg
+from figure.wardrobe import ACCESSORY, COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
+from kit.svg import placed
+
+ICON_SIZE = 90
+_DUMMY = "#F3E4E6"
+_ON_HANGER = Pose(arm(13, 6), arm(13, 6), leg(4, 2), leg(4, 2))
+_FEET_TOGETHER = Pose(left_leg=leg(-1, -1), right_leg=leg(-1, -1))
+_TORSO = symmetric("0,104! 17,104! 21,123 60,146! 50,240 44,322! 0,322!")
+_WIG_STAND = both(cel(EAR, _DUMMY, depth=0)) + cel(OUTLINE, _DUMMY)
+
+# What an icon shows of each part, unless the item says otherwise: (centre x, centre y, extent).
+_VIEWS = {HAIR: (0, 46, 156), COAT: (0, 250, 304), TOP: (0, 246, 290), TROUSERS: (0, 524, 416),
+          SOCKS: (0, 686, 150), SHOES: (0, 724, 118)}
+
+
+def worn(part, drawing, pose=STANDING):
+    """One layer of the dressed figure."""
+    if part == HAIR:
+        return whole_hair(drawing)
+    return (on_arms if part in (COAT, TOP) else on_legs)(drawing.limb, pose) + drawing.trunk
+
+
+def _displayed(part, drawing):
+    if part == HAIR:
+        return _WIG_STAND + worn(part, drawing)
+    if part in (COAT, TOP):
+        return cel(_TORSO, _DUMMY) + worn(part, drawing, _ON_HANGER)
+    return worn(part, drawing, {TROUSERS: _ON_HANGER, ACCESSORY: STANDING}.get(part, _FEET_TOGETHER))
+
+
+def garment_icon(item_id):
+    part, item = part_of(item_id), ITEMS[item_id]
+    x, y, extent = item.view or _VIEWS[part]
+    return placed(placed(_displayed(part, item.drawing), -x, -y), scale=ICON_SIZE / extent)

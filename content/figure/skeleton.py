@@ -1,0 +1,133 @@
+"""The one skeleton. The crown is at the origin, y points down and the soles are at y = 758.
+
+A limb is described for the right of the picture, with x pointing away from the body; a left limb
+is the mirror image of its description.
+"""
+
+import math
+from dataclasses import dataclass
+
+from figure.ink import normal, shape
+from kit.svg import placed
+
+HEIGHT = 758
+SHOULDER = (66, 164)
+HIP = (27, 365)
+NECK = (0, 100)
+ARM_GIRTH = ((0, 18.5), (0.14, 19), (0.32, 17), (0.5, 14), (0.63, 14.8), (0.84, 10.6), (1, 8.6))
+LEG_GIRTH = ((0, 27), (0.2, 25.5), (0.36, 21.5), (0.5, 17), (0.65, 18.5), (0.85, 12), (1, 9.5))
+
+
+def girth_at(girth, t):
+    for (t0, half0), (t1, half1) in zip(girth, girth[1:]):
+        if t <= t1:
+            break
+    return half0 + (half1 - half0) * (t - t0) / (t1 - t0)
+
+
+@dataclass(frozen=True)
+class Limb:
+    """A place on a limb is `t`: 0 at the root, 0.5 at the elbow or knee and 1 at the end.
+
+    `tip` names the hand's gesture, `twist` turns the hand or foot and `flipped` mirrors it. An arm
+    that is `in_front` crosses the body.
+    """
+
+    root: tuple
+    joint: tuple
+    end: tuple
+    tip: str = "relaxed"
+    twist: float = 0
+    flipped: bool = False
+    in_front: bool = False
+
+    def _bone(self, t):
+        return (self.root, self.joint, t * 2) if t <= 0.5 else (self.joint, self.end, t * 2 - 1)
+
+    def at(self, t, out=0):
+        """The point `out` to the outer side of place `t`."""
+        start, end, part = self._bone(t)
+        x, y = normal(start, end)
+        return (start[0] + (end[0] - start[0]) * part + x * out,
+                start[1] + (end[1] - start[1]) * part + y * out)
+
+    def along(self, *places):
+        return [self.at(*place) for place in places]
+
+    def carry(self, body, t=1, twist=0, flip=False):
+        """`body`, drawn pointing down from its origin, laid along the limb at `t`."""
+        x, y = normal(*self._bone(t)[:2])
+        return placed(body, *self.at(t), angle=math.degrees(math.atan2(y, x)) + twist, flip=flip)
+
+    def edge(self, girth, side, start, stop):
+        """The points of one side, with a crease on the inside of a bend."""
+        upper, lower = normal(self.root, self.joint), normal(self.joint, self.end)
+        bend = math.atan2(upper[0] * lower[1] - upper[1] * lower[0],
+                          upper[0] * lower[0] + upper[1] * lower[1])
+        half = girth_at(girth, 0.5)
+        pinched = bend * side < -0.5
+        lost = half * math.tan(min(abs(bend), 2.5) / 2) if pinched else 0
+        run = []
+        for t in (start, *(t for t, _ in girth if start + 0.03 < t < stop - 0.03), stop):
+            if t == 0.5 and t not in (start, stop):
+                x, y = upper[0] + lower[0], upper[1] + lower[1]
+                reach = side * math.hypot(half, lost) / math.hypot(x, y)
+                run.append((self.joint[0] + x * reach, self.joint[1] + y * reach, pinched))
+            elif t in (start, stop) or math.dist(self.at(t), self.joint) > lost * 1.3:
+                run.append((*self.at(t, side * girth_at(girth, t)), t == stop or t == start > 0))
+        return run
+
+    def tube(self, girth, start=0, stop=1):
+        """The outline from `start` to `stop`; it is rounded at the root."""
+        outer, inner = self.edge(girth, 1, start, stop), self.edge(girth, -1, start, stop)
+        dome = []
+        if start == 0:
+            half, length = girth[0][1], math.dist(self.root, self.joint) * 2
+            dome = self.along((-half * 0.7 / length, -half * 0.7), (-half / length, 0),
+                              (-half * 0.7 / length, half * 0.7))
+        return shape(outer + [self.at(stop + 0.008)] + inner[::-1] + dome)
+
+
+def eased(girth, ease, at_least=0):
+    """The girth of a garment that stands `ease` off the limb and is nowhere under `at_least`."""
+    return tuple((t, max(half + ease * (0.7 if t == 0 else 1), at_least)) for t, half in girth)
+
+
+def _limb(root, lengths, angles, **more):
+    joints = [root]
+    for length, angle in zip(lengths, map(math.radians, angles)):
+        joints.append((joints[-1][0] + length * math.sin(angle), joints[-1][1] + length * math.cos(angle)))
+    return Limb(*joints, **more)
+
+
+def arm(upper, lower, hand="relaxed", reach=1, **more):
+    """Angles are degrees outwards from straight down; `reach` foreshortens the forearm."""
+    return _limb(SHOULDER, (116, 106 * reach), (upper, lower), tip=hand, **more)
+
+
+def leg(upper, lower, reach=1, **more):
+    """As `arm`; `reach` foreshortens the thigh."""
+    return _limb(HIP, (182 * reach, 172), (upper, lower), **more)
+
+
+AT_SIDE = arm(10, 1)
+ON_HIP = arm(27, -24, "resting", reach=0.82, twist=22, in_front=True)
+ON_HEART = arm(9, -132, "flat", reach=0.8, twist=-6, in_front=True, flipped=True)
+OFFERING = arm(11, 122, "open", reach=0.55, twist=8, flipped=True, in_front=True)
+WAVING = arm(38, 166, "open", reach=0.92, in_front=True)
+CHEERING = arm(128, 168, "fist")
+
+
+@dataclass(frozen=True)
+class Pose:
+    """Left and right are the picture's. `nod` tilts the head clockwise, `turn` turns it right."""
+
+    left_arm: Limb = AT_SIDE
+    right_arm: Limb = AT_SIDE
+    left_leg: Limb = leg(0.5, 0)
+    right_leg: Limb = leg(4.5, 3)
+    nod: float = 0
+    turn: float = 0
+
+
+STANDING = Pose(left_arm=ON_HIP)
