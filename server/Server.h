@@ -50,7 +50,7 @@ struct AccountSeed {
 class Server {
  public:
   /// Throws std::runtime_error, with one line that says why, if it cannot start.
-  explicit Server(ServerOptions options);
+  explicit Server(const ServerOptions& options);
   ~Server();
 
   /// The server-selection URL, such as "http://127.0.0.1:40123/select".
@@ -63,5 +63,8 @@ class Server {
   class Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+/// Adds an account without listening. A server may be running on the same data folder.
+int add_account(const ServerOptions& options, const AccountSeed& seed);
 
 }  // namespace heartroom::server

@@ -2,6 +2,7 @@
 
 from itertools import accumulate
 
+from cast import CAST
 from tables.prizes import COINS, DIAMONDS, ENERGY, EXP, prize
 
 TOP_LEVEL = 40
@@ -9,12 +10,8 @@ TOP_LEVEL = 40
 # Experience from each level to the next: the tutorial's five steps, then a steady climb.
 LEVEL_STEPS = [100, 200, 200, 200, 200] + [150 * (level - 3) for level in range(5, TOP_LEVEL + 1)]
 
-# Level, coins and diamonds. A player's first companion, 101 or 102, needs no level.
-UNLOCKS = {101: (5, 0, 0), 102: (5, 0, 0), 103: (8, 3000, 0), 104: (10, 6000, 0),
-           105: (13, 9000, 0), 106: (16, 8000, 60), 107: (20, 12000, 120), 108: (25, 15000, 200)}
-
 # The energy that a chapter costs, and who has the series.
-SERIES = {80100: (5, list(UNLOCKS)), 80200: (8, [101, 102, 103]), 80300: (8, [104])}
+SERIES = {80100: (5, list(CAST)), 80200: (8, [101, 102, 103]), 80300: (8, [104])}
 
 # Diamonds, and the charm that the receiver gains.
 PAPERS = ((0, 0), (2, 2), (2, 2), (2, 2), (50, 99))
@@ -34,8 +31,6 @@ def bake(pack):
                                for number, (price, charm) in enumerate(PAPERS, 1)})
     pack.json("server/economy", {
         "level_exp": list(accumulate(LEVEL_STEPS, initial=0)),
-        "companions": [{"pet_id": pet, "level": level, "coin": coin, "gold": gold}
-                       for pet, (level, coin, gold) in UNLOCKS.items()],
         "series": [{"story_id": story, "start_cost": cost, "pets": pets}
                    for story, (cost, pets) in SERIES.items()],
         "energy_prices": [10, 20, 30, 40, 50],

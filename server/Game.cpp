@@ -1,0 +1,114 @@
+#include "server/Game.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "server/model/accounts.h"
+#include "server/model/residents.h"
+#include "server/store/schema.h"
+
+namespace heartroom::server {
+namespace {
+
+std::string database_path(const std::string& data_dir) {
+  std::error_code error;
+  std::filesystem::create_directories(data_dir, error);
+  if (error) throw std::runtime_error("cannot create " + data_dir + ": " + error.message());
+  return data_dir + "/" + kDatabaseFile;
+}
+
+const char* explain_refused_seed(Status status) {
+  switch (status) {
+    case Status::kAccountExists:
+      return "the account exists already";
+    case Status::kNicknameTaken:
+      return "the nickname is taken";
+    case Status::kAccountLength:
+      return "an account name has 6 to 32 characters";
+    case Status::kPasswordLength:
+      return "a password has 6 to 20 characters";
+    case Status::kLevelTooLow:
+      return "the level must lie between the tutorial's end and the top level";
+    case Status::kNoSuchCompanion:
+      return "there is no such companion";
+    default:
+      return "use only letters and digits, and no forbidden word";
+  }
+}
+
+}  // namespace
+
+Game::Game(const ServerOptions& options)
+    : options_(options),
+      tables_(options.res_dir),
+      database_(database_path(options.data_dir)),
+      hasher_(options.cheap_password_hashing),
+      random_(options.random_seed.value_or(std::random_device()())) {
+  for (const LoginCommand& command : login_commands()) handlers_[command.id] = command.handler;
+  for (const auto feature : {companion_commands, daily_commands, friend_commands, game_commands,
+                             mail_commands, prank_commands, profile_commands, progress_commands,
+                             shop_commands, story_commands, work_commands}) {
+    for (const Command& command : feature()) {
+      handlers_[command.id] = [command](Arrival& arrival) {
+        Player player = authenticate(arrival);
+        return command.handler(player, arrival.request.data);
+      };
+    }
+  }
+
+  Transaction transaction(database_);
+  World world = world_now();
+  if (create_schema(database_)) settle_residents(world);
+  transaction.commit();
+}
+
+std::string Game::answer(std::string_view body, const Route& route) {
+  Request request;
+  Json::Value reply;
+  Status status = Status::kOk;
+  try {
+    request.parse(body);
+    reply["result"] = run(request, route);
+  } catch (const Refusal& refusal) {
+    status = refusal.status;
+  } catch (const std::exception& fault) {
+    std::fprintf(stderr, "server: command %d failed: %s\n", request.command, fault.what());
+    status = Status::kServerFault;
+  }
+  return json_text(with(std::move(reply), {{"cmd_id", request.command}, {"status", status}}));
+}
+
+Json::Value Game::run(const Request& request, const Route& route) {
+  const auto handler = handlers_.find(request.command);
+  require(handler != handlers_.end(), Status::kBadRequest);
+  Transaction transaction(database_);
+  World world = world_now();
+  Arrival arrival{world, request, route, transaction, hasher_, options_.client_token};
+  Json::Value result = handler->second(arrival);
+  transaction.commit();
+  return result;
+}
+
+int Game::add_account(const AccountSeed& seed) {
+  try {
+    check_credentials(seed.name, seed.password);
+    const std::string hash = hasher_.hash(seed.password);
+    Transaction transaction(database_);
+    World world = world_now();
+    const int id = create_seeded_account(world, seed, hash);
+    transaction.commit();
+    return id;
+  } catch (const Refusal& refusal) {
+    throw std::runtime_error("cannot add " + seed.name + ": " +
+                             explain_refused_seed(refusal.status));
+  }
+}
+
+World Game::world_now() {
+  const std::int64_t now = options_.clock ? options_.clock() : std::time(nullptr);
+  return {database_, tables_, random_, Moment(now)};
+}
+
+}  // namespace heartroom::server

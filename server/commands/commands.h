@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "server/model/Player.h"
+#include "server/model/secrets.h"
+#include "server/wire/Request.h"
+
+namespace heartroom::server {
+
+/// A request from somebody who need not be logged in, with what it takes to let him in.
+struct Arrival {
+  World& world;
+  const Request& request;
+  const Route& route;
+  Transaction& transaction;
+  PasswordHasher& hasher;
+  const std::string& client_token;
+};
+
+/// A command that checks its caller itself. The handler returns the reply's "result".
+struct LoginCommand {
+  int id;
+  Json::Value (*handler)(Arrival& arrival);
+};
+
+/// A command of a player whose session has been checked.
+struct Command {
+  int id;
+  Json::Value (*handler)(Player& player, const Fields& data);
+};
+
+/// The request's player; refuses unless the request carries his live session.
+Player authenticate(const Arrival& arrival);
+
+std::vector<LoginCommand> login_commands();
+std::vector<Command> companion_commands();
+std::vector<Command> daily_commands();
+std::vector<Command> friend_commands();
+std::vector<Command> game_commands();
+std::vector<Command> mail_commands();
+std::vector<Command> prank_commands();
+std::vector<Command> profile_commands();
+std::vector<Command> progress_commands();
+std::vector<Command> shop_commands();
+std::vector<Command> story_commands();
+std::vector<Command> work_commands();
+
+}  // namespace heartroom::server

@@ -1,0 +1,85 @@
+#include "server/commands/commands.h"
+#include "server/model/residents.h"
+#include "server/model/social.h"
+
+namespace heartroom::server {
+namespace {
+
+constexpr std::size_t kLongestLetter = 1000;
+
+std::string letter_text(const Fields& data, const char* name) {
+  std::string text = data.text(name);
+  require(!text.empty() && text.size() <= kLongestLetter, Status::kBadRequest);
+  return text;
+}
+
+Json::Value list_mail(Player& player, const Fields& data) {
+  Json::Value mails = player.db().rows(
+      "SELECT id AS 'index', type AS mail_type, coalesce(CAST(sender_id AS TEXT), '') AS sender, "
+      "read, '' AS title, content, item_id AS attachment, coins AS coin, diamonds AS gold, energy, "
+      "paper AS paper_sub_type FROM mails WHERE player_id = ? AND type = ? "
+      "ORDER BY id DESC LIMIT 200",
+      player.id(), data.integer("type", 0, 1));
+  for (auto& mail : mails) mail["read"] = mail["read"].asBool();
+  return mails;
+}
+
+Json::Value own_mail(const Player& player, const Fields& data) {
+  Json::Value mail = player.db().row("SELECT * FROM mails WHERE id = ?", data.integer("mail_id"));
+  require(!mail.isNull(), Status::kNoSuchMail);
+  require(mail["player_id"].asInt() == player.id(), Status::kNotYourMail);
+  return mail;
+}
+
+Json::Value read_mail(Player& player, const Fields& data) {
+  const Json::Value mail = own_mail(player, data);
+  require(!mail["read"].asBool(), Status::kMailAlreadyRead);
+  player.db().run("UPDATE mails SET read = 1 WHERE id = ?", mail["id"]);
+  player.receive({Prize::kGarment, mail["item_id"].asInt()});
+  player.receive({Prize::kCoins, mail["coins"].asInt()});
+  player.receive({Prize::kDiamonds, mail["diamonds"].asInt()});
+  player.receive({Prize::kEnergy, mail["energy"].asInt()});
+  return player.reply({{"mail_id", mail["id"]}});
+}
+
+Json::Value delete_mail(Player& player, const Fields& data) {
+  const Json::Value mail = own_mail(player, data);
+  player.db().run("DELETE FROM mails WHERE id = ?", mail["id"]);
+  return object({{"mail_id", mail["id"]}});
+}
+
+Json::Value write_note(Player& player, const Fields& data) {
+  // The ranking offers a note button on the player's own row too, and charm cannot be self-bought.
+  require(data.decimal("other_id") != player.id(), Status::kCannotSend);
+  const Player receiver = other_player(player, data.decimal("other_id"));
+  const int paper = data.integer("type");
+  require(player.tables().papers.contains(paper), Status::kBadRequest);
+  player.pay({.diamonds = player.tables().papers.at(paper).diamonds});
+  send_note(player, receiver, paper, letter_text(data, "content"));
+  if (receiver.is_resident()) offer_note(receiver, player);
+  return player.reply();
+}
+
+Json::Value send_feedback(Player& player, const Fields& data) {
+  player.db().run("INSERT INTO feedback (player_id, content, sent_at) VALUES (?, ?, ?)",
+                  player.id(), letter_text(data, "suggest"), player.world().now.seconds);
+  return {};
+}
+
+Json::Value list_announcements(Player& player, const Fields&) {
+  Json::Value texts = object();
+  for (const auto& text : player.tables().announcements) {
+    const std::string number = std::to_string(texts.size() + 1);
+    texts[number] = text;
+  }
+  return object({{"announcement", texts}});
+}
+
+}  // namespace
+
+std::vector<Command> mail_commands() {
+  return {{400, list_mail},  {401, read_mail},     {402, delete_mail},
+          {403, write_note}, {404, send_feedback}, {911, list_announcements}};
+}
+
+}  // namespace heartroom::server

@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "server/commands/commands.h"
+#include "server/model/social.h"
+
+namespace heartroom::server {
+namespace {
+
+enum Field {
+  kArea = 2,
+  kHeight = 4,
+  kWeight,
+  kBirthday = 7,
+  kAge,
+  kStarSign,
+  kMarriage,
+  kIdealType,
+  kDescription
+};
+
+constexpr int kSections = 7;
+constexpr int kOldestAge = 200;
+constexpr std::size_t kLongestDescription = 300;
+constexpr char kSectionFilled[] = "profile_section";
+
+Json::Value load_profile(const Player& player) {
+  return player.db().row(
+      "SELECT area, height, weight, birthday, age, constellation, marriage, ideal_type, "
+      "personal_desc FROM profiles WHERE player_id = ?",
+      player.id());
+}
+
+void store_profile(const Player& player, const Json::Value& profile) {
+  player.db().run("REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", player.id(),
+                  profile["area"], profile["height"], profile["weight"], profile["birthday"],
+                  profile["age"], profile["constellation"], profile["marriage"],
+                  profile["ideal_type"], profile["personal_desc"]);
+}
+
+/// The first section is the photo, which the form never sends.
+std::array<bool, kSections> filled_sections(const Json::Value& profile) {
+  const auto chosen = [&](const char* name) { return profile[name].asInt() != 0; };
+  return {false,
+          chosen("area"),
+          chosen("height") && chosen("weight"),
+          profile["birthday"] != "" && chosen("age") && chosen("constellation"),
+          chosen("marriage"),
+          profile["ideal_type"] != "[]",
+          profile["personal_desc"] != ""};
+}
+
+/// Such as "1991-01-01".
+bool is_date(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  const int year = decimal_value(text.substr(0, 4));
+  const int month = decimal_value(text.substr(5, 2));
+  const int day = decimal_value(text.substr(8, 2));
+  return std::min({year, month, day}) > 0 && (std::chrono::year(year) / month / day).ok();
+}
+
+Member checked_field(const ProfileChoices& choices, const Fields& sent, int field) {
+  const auto choice = [&](const char* name, std::size_t count) -> Member {
+    return {name, sent.integer(name, 1, static_cast<int>(count))};
+  };
+  switch (field) {
+    case kArea:
+      require(sent.decimal("area") >= 1 && sent.decimal("area") <= choices.areas,
+              Status::kBadRequest);
+      return {"area", sent.decimal("area")};
+    case kHeight:
+      return choice("height", choices.centimetres.size());
+    case kWeight:
+      return choice("weight", choices.kilograms.size());
+    case kBirthday:
+      require(is_date(sent.text("birthday")), Status::kBadRequest);
+      return {"birthday", sent.text("birthday")};
+    case kAge:
+      return choice("age", kOldestAge);
+    case kStarSign:
+      return choice("constellation", choices.star_signs);
+    case kMarriage:
+      return choice("marriage", 2);
+    case kIdealType:
+      return {"ideal_type",
+              json_text(array_of(sent.integers("ideal_type", 1, choices.ideal_types)))};
+    case kDescription:
+      require(sent.text("personal_desc").size() <= kLongestDescription, Status::kBadRequest);
+      return {"personal_desc", sent.text("personal_desc")};
+    default:
+      throw Refusal{Status::kBadRequest};
+  }
+}
+
+Json::Value show_profile(Player& player, const Fields&) {
+  Json::Value rewarded(Json::arrayValue);
+  for (int section = 0; section < kSections; ++section) {
+    rewarded.append(player.ever().count(kSectionFilled, section));
+  }
+  const Json::Value profile = load_profile(player);
+  return object(
+      {{"user_reward_state", rewarded},
+       {"user_data",
+        with(profile, {{"photo", ""},
+                       {"area", profile["area"].asString()},
+                       {"ideal_type", parse_json(profile["ideal_type"].asString()).value()}})}});
+}
+
+Json::Value save_profile(Player& player, const Fields& data) {
+  const ProfileChoices& choices = player.tables().profile;
+  const Fields sent = data.nested("user_data");
+  Json::Value profile = load_profile(player);
+  for (const int field : data.integers("user_data_id")) {
+    profile = with(profile, {checked_field(choices, sent, field)});
+  }
+  store_profile(player, profile);
+
+  const auto filled = filled_sections(profile);
+  for (int section = 0; section < kSections; ++section) {
+    if (filled.at(section) && player.ever().claim(kSectionFilled, section)) {
+      player.receive(choices.section_prizes.at(section));
+    }
+  }
+  return player.reply();
+}
+
+struct Range {
+  int least = 0;
+  int most = Fields::kMost;
+};
+
+Range wanted_range(const Fields& wanted, const char* name) {
+  if (!wanted.has(name)) return {};
+  const std::vector<int> ends = wanted.integers(name, 0);
+  require(ends.size() == 2, Status::kBadRequest);
+  return {ends[0], ends[1]};
+}
+
+/// The search asks in centimetres and kilograms, while profiles hold positions in `measures`.
+Range wanted_choices(const Fields& wanted, const char* name, const std::vector<int>& measures) {
+  if (!wanted.has(name)) return {};
+  const Range range = wanted_range(wanted, name);
+  return {static_cast<int>(std::ranges::lower_bound(measures, range.least) - measures.begin()) + 1,
+          static_cast<int>(std::ranges::upper_bound(measures, range.most) - measures.begin())};
+}
+
+std::vector<int> matching_players(const Player& player, const Fields& wanted) {
+  const auto choice = [&](const char* name) { return wanted.has(name) ? wanted.integer(name) : 0; };
+  const ProfileChoices& choices = player.tables().profile;
+  const Range age = wanted_range(wanted, "age");
+  const Range height = wanted_choices(wanted, "height", choices.centimetres);
+  const Range weight = wanted_choices(wanted, "weight", choices.kilograms);
+  return player.db().numbers(
+      "SELECT id FROM players JOIN profiles ON player_id = id "
+      "WHERE id != ? AND id IN (SELECT player_id FROM companions) AND instr(nickname, ?) "
+      "AND ? IN (0, gender) AND ? IN (0, marriage) AND ? IN (0, area) AND ? IN (0, constellation) "
+      "AND ? IN (SELECT 0 UNION SELECT value FROM json_each(ideal_type)) "
+      "AND age BETWEEN ? AND ? AND height BETWEEN ? AND ? AND weight BETWEEN ? AND ? "
+      "ORDER BY id DESC LIMIT 20",
+      player.id(), wanted.has("nickname") ? wanted.text("nickname") : "", choice("gender"),
+      choice("married"), wanted.has("area") ? wanted.decimal("area") : 0, choice("constellation"),
+      choice("ideal_type"), age.least, age.most, height.least, height.most, weight.least,
+      weight.most);
+}
+
+Json::Value search(Player& player, const Fields& data) {
+  Json::Value found;
+  for (const int id : matching_players(player, data.nested("condition"))) {
+    found[std::to_string(id)] = public_record(Player(player.world(), id));
+  }
+  require(!found.empty(), Status::kNobodyFound);
+  return object({{"search_result", found}});
+}
+
+}  // namespace
+
+std::vector<Command> profile_commands() {
+  return {{229, search}, {913, show_profile}, {914, save_profile}};
+}
+
+}  // namespace heartroom::server

@@ -1,0 +1,86 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "server/Server.h"
+#include "server/wire/Fields.h"
+
+namespace {
+
+using namespace heartroom::server;
+
+constexpr int kHighestPort = 65535;
+
+std::string default_data_dir() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home && *data_home) return std::string(data_home) + "/heartroom";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/heartroom";
+}
+
+std::string res_dir_beside_program() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "res";
+}
+
+void set_address(ServerOptions& options, const std::string& address) {
+  const std::size_t colon = address.rfind(':');
+  options.host = address.substr(0, colon);
+  options.port = colon == std::string::npos ? -1 : decimal_value(address.substr(colon + 1));
+  if (options.host.empty() || options.port < 0 || options.port > kHighestPort) {
+    throw std::runtime_error("--listen takes HOST:PORT, not " + address);
+  }
+}
+
+void serve_until_signalled(const ServerOptions& options) {
+  // Blocked before the server's threads start, so that they inherit the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  const Server server(options);
+  std::cout << "Listening at " << server.url() << std::endl;
+  int received = 0;
+  sigwait(&signals, &received);
+}
+
+void add_account_from_input(const ServerOptions& options, AccountSeed seed) {
+  std::getline(std::cin, seed.password);
+  const int id = add_account(options, seed);
+  std::cout << "Added " << seed.name << " with id " << id << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  ServerOptions options{.data_dir = default_data_dir(), .res_dir = res_dir_beside_program()};
+  std::string address = "127.0.0.1:8520";
+  AccountSeed seed;
+
+  CLI::App app("The Heartroom game server. It speaks plain HTTP: use it on a trusted network.");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--listen", address, "Where to listen; port 0 takes any free port")
+      ->type_name("HOST:PORT");
+  app.add_option("--data-dir", options.data_dir, "Where the database is kept")->type_name("DIR");
+  CLI::App* add = app.add_subcommand(
+      "add-account", "Add an account that is past the tutorial; the password is read from stdin");
+  add->fallthrough();
+  add->add_option("NAME", seed.name, "The account's name")->required();
+  add->add_option("--level", seed.level, "Its level, 5 or more");
+  CLI11_PARSE(app, argc, argv);
+
+  if (add->parsed()) {
+    add_account_from_input(options, seed);
+  } else {
+    set_address(options, address);
+    serve_until_signalled(options);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "heartroom-server: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+namespace heartroom::server {
+
+/// Hashes and checks passwords, one at a time because each takes much memory.
+class PasswordHasher {
+ public:
+  explicit PasswordHasher(bool cheap);
+
+  std::string hash(const std::string& password);
+  bool matches(const std::string& password, const std::string& hash);
+
+ private:
+  bool cheap_;
+  std::mutex mutex_;
+};
+
+std::string random_session_id();
+/// What is stored of a session id, so that the database opens no session.
+std::string session_digest(const std::string& session_id);
+
+}  // namespace heartroom::server

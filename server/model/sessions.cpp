@@ -1,0 +1,51 @@
+#include "server/model/sessions.h"
+
+#include "server/model/secrets.h"
+
+namespace heartroom::server {
+namespace {
+
+constexpr int kPassSeconds = 30 * 60;
+constexpr int kSessionSeconds = 7 * 24 * 60 * 60;
+
+}  // namespace
+
+void grant_login_pass(World& world, int player_id, const std::string& peer) {
+  world.db.run("REPLACE INTO login_passes VALUES (?, ?, ?)", player_id, peer,
+               world.now.seconds + kPassSeconds);
+}
+
+bool has_login_pass(World& world, int player_id, const std::string& peer) {
+  return world.db.number(
+      "SELECT 1 FROM login_passes WHERE player_id = ? AND peer = ? AND expires_at > ?", player_id,
+      peer, world.now.seconds);
+}
+
+std::string open_session(World& world, int player_id, const std::string& peer) {
+  Database& db = world.db;
+  db.run("DELETE FROM login_passes WHERE player_id = ? AND peer = ?", player_id, peer);
+  db.run("DELETE FROM sessions WHERE player_id = ? AND replaced AND expires_at <= ?", player_id,
+         world.now.seconds);
+  db.run("UPDATE sessions SET replaced = 1 WHERE player_id = ?", player_id);
+  std::string session_id = random_session_id();
+  db.run("INSERT INTO sessions VALUES (?, ?, ?, 0)", player_id, session_digest(session_id),
+         world.now.seconds + kSessionSeconds);
+  return session_id;
+}
+
+Status session_status(World& world, int player_id, const std::string& session_id) {
+  const Json::Value session =
+      world.db.row("SELECT expires_at, replaced FROM sessions WHERE player_id = ? AND digest = ?",
+                   player_id, session_digest(session_id));
+  if (session["replaced"].asBool()) return Status::kLoggedInElsewhere;
+  const bool is_live = !session.isNull() && session["expires_at"].asInt64() > world.now.seconds;
+  return is_live ? Status::kOk : Status::kNotLoggedIn;
+}
+
+bool renew_session(World& world, int player_id, const std::string& session_id) {
+  return world.db.run(
+      "UPDATE sessions SET expires_at = ? WHERE player_id = ? AND digest = ? AND NOT replaced",
+      world.now.seconds + kSessionSeconds, player_id, session_digest(session_id));
+}
+
+}  // namespace heartroom::server

@@ -1,0 +1,109 @@
+#include "server/store/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace heartroom::server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+int bind_value(sqlite3_stmt* statement, int position, const Json::Value& value) {
+  if (value.isNull()) return sqlite3_bind_null(statement, position);
+  if (!value.isString()) return sqlite3_bind_int64(statement, position, value.asInt64());
+  return sqlite3_bind_text(statement, position, value.asCString(), -1, SQLITE_TRANSIENT);
+}
+
+Json::Value cell(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return Json::Int64{sqlite3_column_int64(statement, column)};
+    default:
+      return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  }
+}
+
+Json::Value current_row(sqlite3_stmt* statement) {
+  Json::Value row(Json::objectValue);
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    row[sqlite3_column_name(statement, column)] = cell(statement, column);
+  }
+  return row;
+}
+
+}  // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::string& path) : path_(path) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(path.c_str(), &connection);
+  connection_.reset(connection);
+  check(result == SQLITE_OK);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  // A commit reaches the write-ahead log before the reply leaves, so it outlives a killed process.
+  run_script("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::run_script(Sql script) {
+  check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+Json::Value Database::query(Sql sql, std::initializer_list<Json::Value> values) {
+  sqlite3_stmt* statement = prepared(sql);
+  sqlite3_reset(statement);
+  int position = 0;
+  for (const auto& value : values) check(bind_value(statement, ++position, value) == SQLITE_OK);
+
+  Json::Value rows(Json::arrayValue);
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.append(current_row(statement));
+  sqlite3_reset(statement);
+  check(result == SQLITE_DONE);
+  return rows;
+}
+
+sqlite3_stmt* Database::prepared(Sql sql) {
+  auto& statement = statements_[sql.text];
+  if (!statement) {
+    sqlite3_stmt* made = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &made, nullptr) == SQLITE_OK);
+    statement.reset(made);
+  }
+  return statement.get();
+}
+
+int Database::changed_rows() const { return sqlite3_changes(connection_.get()); }
+
+void Database::roll_back() noexcept {
+  if (sqlite3_get_autocommit(connection_.get())) return;
+  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::check(bool succeeded) const {
+  if (!succeeded) throw std::runtime_error(path_ + ": " + sqlite3_errmsg(connection_.get()));
+}
+
+Transaction::Transaction(Database& database) : database_(database), lock_(database.mutex_) {
+  database_.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+  if (lock_) database_.roll_back();
+}
+
+void Transaction::commit() { database_.run("COMMIT"); }
+
+void Transaction::step_aside(const std::function<void()>& slow_work) {
+  database_.roll_back();
+  lock_.unlock();
+  slow_work();
+  lock_.lock();
+  database_.run("BEGIN IMMEDIATE");
+}
+
+}  // namespace heartroom::server

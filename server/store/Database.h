@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "server/wire/json.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace heartroom::server {
+
+/// A statement's text. It must be a constant, so nothing that a player sends can become SQL.
+struct Sql {
+  consteval Sql(const char* text) : text(text) {}
+  const char* text;
+};
+
+/// One SQLite connection with its prepared statements. Threads use it only inside a Transaction.
+/// Every failure throws std::runtime_error.
+class Database {
+ public:
+  explicit Database(const std::string& path);
+
+  /// Several statements without parameters.
+  void run_script(Sql script);
+
+  /// An array with one object per row, keyed by column name.
+  template <typename... Values>
+  Json::Value rows(Sql sql, const Values&... values) {
+    return query(sql, {to_json(values)...});
+  }
+
+  /// The first row, or null.
+  template <typename... Values>
+  Json::Value row(Sql sql, const Values&... values) {
+    return rows(sql, values...).get(0U, {});
+  }
+
+  /// The only column of every row.
+  template <typename... Values>
+  std::vector<int> numbers(Sql sql, const Values&... values) {
+    std::vector<int> column;
+    for (const auto& found : rows(sql, values...)) column.push_back(found.begin()->asInt());
+    return column;
+  }
+
+  /// The only column of the first row, or 0.
+  template <typename... Values>
+  int number(Sql sql, const Values&... values) {
+    const std::vector<int> column = numbers(sql, values...);
+    return column.empty() ? 0 : column.front();
+  }
+
+  /// Returns whether any row changed.
+  template <typename... Values>
+  bool run(Sql sql, const Values&... values) {
+    rows(sql, values...);
+    return changed_rows() > 0;
+  }
+
+ private:
+  friend class Transaction;
+
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  Json::Value query(Sql sql, std::initializer_list<Json::Value> values);
+  sqlite3_stmt* prepared(Sql sql);
+  int changed_rows() const;
+  void roll_back() noexcept;
+  void check(bool succeeded) const;
+
+  std::string path_;
+  std::mutex mutex_;
+  std::unique_ptr<sqlite3, Closer> connection_;
+  std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+};
+
+/// Sole use of the database. What is not committed is rolled back.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  ~Transaction();
+
+  void commit();
+
+  /// Lets other commands run during slow work. Call it before changing anything, and read again
+  /// whatever may have changed meanwhile.
+  void step_aside(const std::function<void()>& slow_work);
+
+ private:
+  Database& database_;
+  std::unique_lock<std::mutex> lock_;
+};
+
+}  // namespace heartroom::server
