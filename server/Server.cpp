@@ -39,7 +39,8 @@ class Listener : public httplib::Server {
   /// Returns the port, which is chosen freely when `port` is 0.
   int bind(const std::string& host, int port) {
     const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-    if (bound < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    if (bound < 0)
+      throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     // The library's backlog of five drops connections in a burst, which costs each a second.
     ::listen(svr_sock_, SOMAXCONN);
     return bound;
@@ -52,10 +53,9 @@ class Server::Impl {
  public:
   explicit Impl(const ServerOptions& options) : game_(options) {
     for (const char* path : {"/select", "/game"}) {
-      listener_.Post(path, [this](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) {
-        serve(request, response, read);
-      });
+      listener_.Post(
+          path, [this](const httplib::Request& request, httplib::Response& response,
+                       const httplib::ContentReader& read) { serve(request, response, read); });
     }
     const int port = listener_.bind(options.host, options.port);
     const bool is_ipv6 = options.host.find(':') != std::string::npos;
@@ -85,7 +85,8 @@ class Server::Impl {
     } else {
       const std::string host =
           request.has_header("Host") ? request.get_header_value("Host") : authority_;
-      const Route route{.peer_address = request.remote_addr, .game_url = "http://" + host + "/game"};
+      const Route route{.peer_address = request.remote_addr,
+                        .game_url = "http://" + host + "/game"};
       response.set_content(game_.answer(body, route), "application/json");
     }
   }

@@ -79,10 +79,11 @@ Prize quiz_prize(const Player& player) {
 Json::Value list_missions(Player& player, const Fields&) {
   Json::Value missions;
   for (const auto& [id, mission] : player.tables().missions) {
-    missions[std::to_string(id)] = with_prize(object({{"require_num", mission.threshold},
-                                                      {"cur_num", mission_progress(player, mission)},
-                                                      {"state", mission_claim(player, id, mission)}}),
-                                              mission.prize);
+    missions[std::to_string(id)] =
+        with_prize(object({{"require_num", mission.threshold},
+                           {"cur_num", mission_progress(player, mission)},
+                           {"state", mission_claim(player, id, mission)}}),
+                   mission.prize);
   }
   const bool is_quiz_taken = player.today().count(deed::kQuizPassed) > 0;
   return object({{"tasks", missions},

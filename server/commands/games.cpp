@@ -88,10 +88,8 @@ Json::Value finish_at_friend(Player& player, const Fields& data) {
 }  // namespace
 
 std::vector<Command> game_commands() {
-  return {{221, start_at_friend},
-          {222, finish_at_friend},
-          {501, start_at_home},
-          {502, finish_at_home}};
+  return {
+      {221, start_at_friend}, {222, finish_at_friend}, {501, start_at_home}, {502, finish_at_home}};
 }
 
 }  // namespace heartroom::server

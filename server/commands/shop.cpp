@@ -71,9 +71,9 @@ Json::Value buy_energy(Player& player, const Fields&) {
 Json::Value exchange_offers(Player& player, const Fields&) {
   Json::Value offers(Json::arrayValue);
   for (const Price& offer : player.tables().exchange) {
-    offers.append(array_of(std::array{std::to_string(offers.size() + 1),
-                                      std::to_string(offer.diamonds),
-                                      std::to_string(offer.coins)}));
+    offers.append(
+        array_of(std::array{std::to_string(offers.size() + 1), std::to_string(offer.diamonds),
+                            std::to_string(offer.coins)}));
   }
   return offers;
 }

@@ -87,10 +87,11 @@ void Companion::deal_tasks(const std::vector<Task>& deck) {
 
 PrankCounts Companion::marks(std::optional<int> author_id) const {
   PrankCounts counts{};
-  for (const auto& mark : db_.rows(
-           "SELECT author_id, kind FROM marks WHERE player_id = ? AND pet_id = ?", owner_.id(),
-           id_)) {
-    if (!author_id || mark["author_id"].asInt() == *author_id) ++counts.at(mark["kind"].asInt() - 1);
+  for (const auto& mark :
+       db_.rows("SELECT author_id, kind FROM marks WHERE player_id = ? AND pet_id = ?", owner_.id(),
+                id_)) {
+    if (!author_id || mark["author_id"].asInt() == *author_id)
+      ++counts.at(mark["kind"].asInt() - 1);
   }
   return counts;
 }

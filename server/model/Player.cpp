@@ -19,9 +19,7 @@ void add_up_to(int& value, int amount, int most) { value += std::min(amount, mos
 }  // namespace
 
 Player::Player(World& world, int id, Status if_unknown)
-    : world_(world),
-      id_(id),
-      row_(world.db.row("SELECT * FROM players WHERE id = ?", id)) {
+    : world_(world), id_(id), row_(world.db.row("SELECT * FROM players WHERE id = ?", id)) {
   require(!row_.isNull(), if_unknown);
   level_ = row_["level"].asInt();
   exp_ = row_["exp"].asInt();

@@ -9,7 +9,8 @@
 
 namespace heartroom::server {
 
-/// The tutorial's wardrobe. Ownership reaches the game only at login, so they come with the account.
+/// The tutorial's wardrobe. Ownership reaches the game only at login, so they come with the
+/// account.
 inline constexpr std::array kFirstGarments = {30001, 40001, 60001};
 
 /// Refuses an account name or a password that the login screen could not send.

@@ -15,11 +15,11 @@ int rounds_today(const Companion& companion, int game) {
 }  // namespace
 
 Json::Value news(const Player& player) {
-  return with(player.db().row(
-                  "SELECT (SELECT count(*) FROM mails WHERE player_id = ?1 AND NOT read) AS I, "
-                  "(SELECT count(*) FROM messages WHERE player_id = ?1 AND state = 0) AS M",
-                  player.id()),
-              {{"A", waiting_achievements(player)}});
+  return with(
+      player.db().row("SELECT (SELECT count(*) FROM mails WHERE player_id = ?1 AND NOT read) AS I, "
+                      "(SELECT count(*) FROM messages WHERE player_id = ?1 AND state = 0) AS M",
+                      player.id()),
+      {{"A", waiting_achievements(player)}});
 }
 
 std::optional<int> energy_price(const Player& player) {

@@ -61,7 +61,9 @@ Paper paper(const Json::Value& row) { return {number(row["price"]), number(row["
 int id(const Json::Value& row) { return number(row["id"]); }
 
 Candidate candidate(const Json::Value& row) {
-  return {row["name"].asString(), number(row["unlock_grade"]), {number(row["need_coin"]), number(row["need_gold"])}};
+  return {row["name"].asString(),
+          number(row["unlock_grade"]),
+          {number(row["need_coin"]), number(row["need_gold"])}};
 }
 
 Prize prize(const Json::Value& row) {

@@ -19,8 +19,8 @@ WireReply WireClient::post(const std::string& body) const {
 }
 
 WireReply WireClient::send(int command, Members data) const {
-  return post("cmd_id=" + std::to_string(command) + "&session_id=" + session_id +
-              "&user_id=" + public_id() + "&data=" + server::json_text(server::object(data)) + "\n");
+  return post("cmd_id=" + std::to_string(command) + "&session_id=" + session_id + "&user_id=" +
+              public_id() + "&data=" + server::json_text(server::object(data)) + "\n");
 }
 
 Json::Value WireClient::call(int command, Members data) const {
