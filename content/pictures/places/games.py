@@ -1,5 +1,9 @@
 """Where the mini-games are played."""
 
+from figure import tops
+from figure.draw import bust
+from figure.looks import ANYONE, Outfit
+from figure.skeleton import Pose
 from kit.palette import BLUSH, LAVENDER, MINT, ROSE, SKY, WHITE, lighter
 from kit.svg import circle, clipped, group, placed, rect, stroke
 from pictures.places.screens import spotlights
@@ -30,42 +34,55 @@ def dining_table():
         placed(spoon, 290, 880, angle=-8)))
 
 
+def _man(mood, waist):
+    """Down to `waist` below his face, in a plain tee."""
+    return clipped(bust(ANYONE.wearing(Outfit(tops.tee(WHITE, SKY))), mood, Pose()),
+                   slab(0, -120, 300, 120 + waist, WHITE))
+
+
 def bedroom(awake):
-    quilt = (shape("M-330 760Q-300 690-150 690Q-20 650 90 690Q200 720 340 700V900Q0 930-340 900Z",
-                   "#8F9FE0")
-             + scattered(lambda dice: twinkle(11, CREAM), 26, (-300, 740, 310, 880), 3))
-    bed = (box(345, 560, 36, 420, WOOD, 16) + box(0, 860, 700, 70, WOOD, 10)
-           + placed(oval(0, 0, 120, 56, WHITE), 220, 680, angle=-14)
-           + quilt + box(-345, 700, 36, 280, WOOD, 16))
-    lamplight = placed(props.lamp(400), -250, 800) if awake else tint(NIGHT, 0.34)
-    return "".join((
+    quilt = (shape("M-330 760Q-300 690-150 690Q-40 640 50 668Q110 740 200 744H340V900"
+                   "Q0 930-340 900Z", "#8F9FE0")
+             + stroke("M50 672Q110 744 200 748H330", CREAM, 26)
+             + scattered(lambda dice: twinkle(11, CREAM), 26, (-300, 780, 310, 880), 3))
+    man = (placed(_man("cross", 220), 150, 510, 1.25, 6) if awake
+           else placed(_man("asleep", 130), 186, 640, 1.25, 42))
+    bed = (box(325, 560, 36, 420, WOOD, 16) + box(0, 860, 660, 70, WOOD, 10)
+           + placed(oval(0, 0, 124, 70, WHITE), 200, 690, angle=-14) + man + quilt
+           + box(-335, 700, 36, 280, WOOD, 16))
+    lamp = placed(props.lamp(400), -250, 800)
+    room = "".join((
         interior.wall("#9C90CE", interior.sprigs(LAMPLIGHT)), interior.panelling("#8478BA"),
         interior.cornice(), interior.floorboards("#A98A96"), interior.rug(LAVENDER),
         placed(interior.window(260, 380, "night"), -40, 540),
         placed(interior.curtains(360, 520, "#6F7CC4"), -40, 130),
-        placed(props.clock(44, hour=2), 260, 300), lamplight, bed))
+        placed(props.clock(44, hour=2), 260, 300), lamp))
+    return room + bed if awake else room + tint(NIGHT, 0.4) + bed + tint(NIGHT, 0.14)
+
+
+def _foam(count, area, size):
+    return scattered(lambda dice: circle(0, 0, dice.uniform(size / 2, size), WHITE, line=2,
+                                         stroke="#CFE4F4"), count, area, count)
 
 
 def bathroom():
-    foam = scattered(lambda dice: circle(0, 0, dice.uniform(26, 50), WHITE, line=2,
-                                         stroke="#CFE4F4"),
-                     60, (-290, 690, 290, 760), 2)
     bubbles = scattered(lambda dice: circle(0, 0, dice.uniform(6, 16), WHITE, fill_opacity=0.3,
-                                            line=1.5, stroke=WHITE),
-                        30, (-400, 200, 400, 680))
+                                            line=1.5, stroke=WHITE), 30, (-400, 200, 400, 680))
     tub = (paired(oval(220, 1000, 26, 30, BRASS))
            + shape("M-330 780H330Q330 990 200 990H-200Q-330 990-330 780Z", "#FBD5E0")
            + box(0, 760, 700, 40, WHITE, 20))
     duck = (oval(0, -20, 34, 22, "#FFDD66") + oval(-42, -48, 12, 6, "#F2994A")
-            + disc(-18, -52, 20, "#FFDD66")
-            + circle(-24, -56, 3, NIGHT))
-    shower = stroke("M200 700V230Q200 170 120 170T40 220", BRASS,
-                    12) + shape("M-10 256Q-6 214 40 214T90 256Z", BRASS)
+            + disc(-18, -52, 20, "#FFDD66") + circle(-24, -56, 3, NIGHT))
+    shower = (stroke("M220 760V230Q220 170 130 170T40 220", BRASS, 12)
+              + shape("M-10 256Q-6 214 40 214T90 256Z", BRASS))
+    foam = (slab(0, 680, 440, 100, WHITE, 50) + _foam(26, (-190, 660, 190, 700), 44)
+            + _foam(60, (-290, 710, 290, 760), 50) + _foam(9, (-20, 376, 60, 398), 26))
     return "".join((
         interior.wall("#E4F4F8"), interior.tiles(100, "#B5E0EA", 60),
         interior.chequer("#FFF6EE", "#BFDDEA"),
-        placed(furniture.shelf(150, props.jars(3), WHITE), -180, 380), shower, foam, tub,
-        placed(duck, -190, 690), paired(placed(interior.drape(380, lighter(MINT)), -450, 110, 2.1)),
+        placed(furniture.shelf(150, props.jars(3), WHITE), -190, 380), shower,
+        placed(_man("laugh", 150), 0, 500, 1.7), foam, tub, placed(duck, -210, 680),
+        paired(placed(interior.drape(380, lighter(MINT)), -450, 110, 2.1)),
         box(0, 102, 1000, 12, BRASS), bubbles))
 
 

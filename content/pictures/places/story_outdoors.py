@@ -1,7 +1,7 @@
 """The outdoor places in which the stories are set."""
 
 from kit.palette import BLUSH, LAVENDER, PLUM, ROSE, WHITE, darker
-from kit.svg import circle, ellipse, gradient, path, placed, stroke, text
+from kit.svg import blurred, circle, ellipse, gradient, path, placed, stroke, text
 from scenery import interior, outdoors, plants, props
 from scenery.paint import (CREAM, EDGE, HEIGHT, LAMPLIGHT, LEAF, NIGHT, PASTELS, STEEL, WALNUT,
                            WOOD, around, band, box, disc, glow, motes, oval, paired, repeated,
@@ -118,7 +118,7 @@ def seaside():
 
 
 def rooftop():
-    milky_way = placed(glow(0, 0, 620, LAVENDER, 0.5, 0.24)
+    milky_way = placed(blurred(ellipse(0, 0, 560, 110, LAVENDER), 40, opacity=0.3)
                        + outdoors.stars(150, (-520, -70, 520, 70)),
                        0, 280, angle=-28)
     return "".join((
