@@ -4,7 +4,6 @@ namespace heartroom {
 
 Ref<TKMenu> TKMenu::create(const std::vector<Ref<MenuItem>>& items) {
   auto menu = make<TKMenu>();
-  menu->set_position(centre());
   int z = 0;
   for (const auto& item : items) menu->add(item, {.z = z++});
   return menu;

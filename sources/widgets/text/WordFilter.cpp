@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "platform/storage/files.h"
-#include "utils/prelude.h"
+#include "utils/TKAppUtils.h"
 
 namespace heartroom {
 namespace {
 
 std::vector<std::string> lines_of(std::string_view text) {
-  std::vector<std::string> lines(1);
-  for (const char byte : text) {
-    if (byte != '\n') {
-      lines.back() += byte;
-      continue;
-    }
-    if (lines.back().ends_with('\r')) lines.back().pop_back();
-    lines.emplace_back();
+  std::vector<std::string> lines;
+  TKAppUtils::split(text, "\n", lines);
+  for (std::string& line : lines) {
+    if (line.ends_with('\r')) line.pop_back();
   }
   return lines;
 }
