@@ -18,7 +18,9 @@ constexpr Point kButtonBehind{100, 100};
 
 /// A screen with one button, which notes every answer and closes nothing.
 struct Screen : Layer, GWMessageBoxDelegate, LYMessageBoxDelegate, LYPromptBoxLayerDelegate {
-  Screen() { add(Menu::at_origin())->add(back_button([this] { ++taps; }), {.at = kButtonBehind}); }
+  Screen() {
+    add(Menu::at_origin())->add(back_button([this] { ++taps; }), {.at = kButtonBehind});
+  }
 
   void message_box_did_selected_button(GWMessageBox*, GW_BUTTON_TYPE, GW_BUTTON_TAGS tag) override {
     answers.push_back(static_cast<int>(tag));
@@ -63,8 +65,9 @@ TEST_F(Boxes, EachFamilyReportsItsButtonsAndWaitsToBeClosed) {
   for (auto [type, buttons, tags] : cases) {
     SCOPED_TRACE(type);
     screen->answers.clear();
-    auto* box = GWMessageBox::show("小明想和你成為好友，要答應嗎？",
-                                   {.type = GW_BUTTON_TYPE{type}, .delegate = screen, .close = true});
+    auto* box =
+        GWMessageBox::show("小明想和你成為好友，要答應嗎？",
+                           {.type = GW_BUTTON_TYPE{type}, .delegate = screen, .close = true});
     stage.run_for(0.5f);
     stage.screenshot("message-box-" + std::to_string(type));
     EXPECT_EQ(box->getItem_yes() == nullptr, buttons.empty());

@@ -84,7 +84,8 @@ TEST_F(Typing, NameFieldOpensInItsAreaAndSavesWhenItCloses) {
 TEST_F(Typing, CompanionNameTakesAnyScriptAndClosesOnReturn) {
   auto* field = show_field<LYMainTextField>();
   stage.tap({320, 600});
-  stage.type("Zoé\nx");
+  stage.type("Zoé\n");
+  EXPECT_FALSE(field->is_attached());
   EXPECT_EQ(field->getText(), "Zoé");
 }
 
@@ -136,7 +137,7 @@ TEST_F(Typing, LoginFieldsTakeTwentyLettersAndDigits) {
   stage.screenshot("login-fields");
   stage.backspace();
   stage.tap({149, 700});
-  stage.type("x");
+  EXPECT_FALSE(account->field().is_attached() || password->field().is_attached());
   EXPECT_EQ(account->getString(), "Ab9");
   EXPECT_EQ(password->getString(), "1234567890123456789");
 }
@@ -145,8 +146,8 @@ TEST_F(Typing, FilterFindsWordsAsRawBytes) {
   const std::string file = writable_path("words");
   write_file(file, "abc\r\n\r\ndef\r\n ox\n");
   const WordFilter filter(file);
-  const std::pair<const char*, int> cases[] = {{"abc", 0}, {"undefined", 0}, {"an ox", 0}, {"box", 1},
-                                               {"ab", 1},  {"ABC", 1},       {"", 1}};
+  const std::pair<const char*, int> cases[] = {
+      {"abc", 0}, {"undefined", 0}, {"an ox", 0}, {"box", 1}, {"ab", 1}, {"ABC", 1}, {"", 1}};
   for (const auto& [text, verdict] : cases) EXPECT_EQ(filter.IsForbid(text), verdict) << text;
   EXPECT_TRUE(WordFilter("config/nothing").allows("abc"));
 }
