@@ -1,0 +1,104 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/server/ServerTest.h"
+
+namespace heartroom::server {
+namespace {
+
+class Login : public ServerTest {
+ protected:
+  int name_player(const WireClient& client, const char* account, const char* nickname) {
+    return client.send(904, {{"account", account}, {"nickname", nickname}, {"gender", 1}}).status;
+  }
+};
+
+TEST_F(Login, RegistrationChecksItsFieldsAndLoginThePassword) {
+  WireClient client = stranger();
+  client.call(906, {{"account", "newcomer"}, {"password", kPassword}});
+  const struct {
+    int command;
+    const char *account, *password;
+    int status;
+  } cases[] = {{906, "newcomer", "different", 1006}, {906, "short", kPassword, 9006},
+               {906, "another", "short", 9007},      {906, "an'other", kPassword, 1005},
+               {907, "nobody", kPassword, 1007},     {907, "newcomer", "different", 1008},
+               {907, "newcomer", "", 1008},          {908, "newcomer", "", 1008}};
+  for (const auto& [command, account, password, status] : cases) {
+    EXPECT_EQ(refusal(client, command, {{"account", account}, {"password", password}}), status);
+  }
+  EXPECT_EQ(client.log_in("newcomer", kPassword)["base_info"].size(), 21U);
+}
+
+TEST_F(Login, AnAccountNameAloneOpensNothing) {
+  join({.name = "someone"});
+  const WireClient client = stranger();
+  EXPECT_EQ(refusal(client, 900, {{"account", "someone"}}), 1008) << "the pass is used up";
+  EXPECT_EQ(refusal(client, 905, {{"account", "someone"}}), 1008);
+
+  const auto prove = [&] { client.call(907, {{"account", "someone"}, {"password", kPassword}}); };
+  prove();
+  now += 30 * kMinute - 1;
+  EXPECT_EQ(client.call(900, {{"account", "someone"}})["user_flag"], true);
+  now += 1;
+  EXPECT_EQ(name_player(client, "someone", ""), 1008);
+
+  prove();
+  db.run("UPDATE login_passes SET peer = '192.0.2.1'");
+  EXPECT_EQ(name_player(client, "someone", ""), 1008);
+}
+
+TEST_F(Login, APlayerIsKnownOnceNamedAndKeepsHisName) {
+  join({.nickname = "Taken"});
+  WireClient guest = stranger();
+  guest.log_in_as_guest("device");
+  EXPECT_EQ(guest.call(900, {{"account", "device"}})["user_flag"], false);
+  EXPECT_EQ(name_player(guest, "device", "Taken"), 1003);
+  EXPECT_EQ(name_player(guest, "device", tables.forbidden_names.front().c_str()), 1005);
+
+  guest.log_in_as_guest("device", "小&=+%");
+  guest.log_in_as_guest("device", "小&=+%");
+  const Json::Value record = guest.log_in_as_guest("device")["base_info"];
+  EXPECT_EQ(record["nickname"], "小&=+%");
+  EXPECT_EQ(record["gender"], 2);
+}
+
+TEST_F(Login, AnExpiredSessionIsRenewedButAReplacedOneIsNot) {
+  const WireClient first = join({.name = "someone"});
+  now += 8 * kDay;
+  EXPECT_EQ(refusal(first, 901), 1002);
+  EXPECT_EQ(first.call(905, {{"account", "someone"}})["clothes"]["30001"], 101);
+  EXPECT_EQ(first.send(901).status, 0);
+
+  join({.name = "another"});
+  EXPECT_EQ(refusal(first, 905, {{"account", "another"}}), 1008);
+  stranger().log_in("someone", kPassword);
+  EXPECT_EQ(refusal(first, 901), 9009);
+  EXPECT_EQ(refusal(first, 905, {{"account", "someone"}}), 9009);
+}
+
+TEST_F(Login, OnlyTheFirstLoginOfADaySaysSo) {
+  WireClient guest = stranger();
+  const auto is_first = [&] {
+    return guest.log_in_as_guest("device")["base_info"]["today_first_login"].asBool();
+  };
+  EXPECT_TRUE(is_first());
+  now += 12 * kHour - 1;
+  EXPECT_FALSE(is_first());
+  now += 1;
+  EXPECT_TRUE(is_first());
+}
+
+TEST_F(Login, NeitherPasswordNorSessionIdIsStored) {
+  const WireClient player = join({.name = "someone"});
+  std::ostringstream stored;
+  for (const char* suffix : {"", "-wal"}) {
+    stored << std::ifstream(folder / kDatabaseFile + suffix).rdbuf();
+  }
+  EXPECT_TRUE(stored.str().find("someone") != std::string::npos);
+  EXPECT_TRUE(stored.str().find(kPassword) == std::string::npos);
+  EXPECT_TRUE(stored.str().find(player.session_id) == std::string::npos);
+}
+
+}  // namespace
+}  // namespace heartroom::server

@@ -1,0 +1,87 @@
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+
+#include "tests/server/ServerTest.h"
+
+namespace heartroom::server {
+namespace {
+
+std::string program(const TemporaryFolder& data) {
+  return "'" + build_folder() + "/bin/heartroom-server' --data-dir '" + data.path() + "'";
+}
+
+/// The real program, listening on a free port.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const TemporaryFolder& data)
+      : output_(popen(("echo $$; exec " + program(data) + " --listen 127.0.0.1:0").c_str(), "r")) {
+    char url[100] = "";
+    EXPECT_EQ(std::fscanf(output_, "%d Listening at %99s", &pid_, url), 2);
+    url_ = url;
+  }
+
+  ~RunningProgram() {
+    if (output_) stop(SIGKILL);
+  }
+
+  const std::string& url() const { return url_; }
+
+  /// Returns the wait status.
+  int stop(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+    return pclose(std::exchange(output_, nullptr));
+  }
+
+ private:
+  std::FILE* output_;
+  int pid_ = 0;
+  std::string url_;
+};
+
+int add_account_by_command(const TemporaryFolder& data) {
+  return std::system(
+      ("echo " + std::string(kPassword) + " | " + program(data) + " add-account someone --level 9")
+          .c_str());
+}
+
+TEST(Program, AddsAnAccountWhileServingAndStopsCleanly) {
+  const TemporaryFolder data;
+  RunningProgram running(data);
+  EXPECT_EQ(add_account_by_command(data), 0);
+  EXPECT_NE(add_account_by_command(data), 0);
+  EXPECT_EQ(WireClient(running.url()).log_in("someone", kPassword)["base_info"]["level"], 9);
+  EXPECT_EQ(running.stop(SIGTERM), 0);
+}
+
+TEST(Program, KeepsEveryAcknowledgedChangeWhenKilled) {
+  const TemporaryFolder data;
+  ASSERT_EQ(add_account_by_command(data), 0);
+  constexpr int kDiamonds = 1'000'000;
+  Database(data / kDatabaseFile).run("UPDATE players SET coins = 0, diamonds = ?", kDiamonds);
+  const Price offer = Tables(res_folder()).exchange.front();
+
+  int acknowledged = 0;
+  for (const int milliseconds : {5, 20, 50, 0}) {
+    RunningProgram running(data);
+    WireClient player(running.url());
+    const Json::Value purse = player.log_in("someone", kPassword)["base_info"];
+    const int made = purse["coin"].asInt() / offer.coins;
+    EXPECT_THAT(made, testing::AnyOf(acknowledged, acknowledged + 1));
+    EXPECT_EQ(purse["gold"], kDiamonds - made * offer.diamonds);
+
+    acknowledged = made;
+    const auto buying = std::async(std::launch::async, [&] {
+      while (player.send(1003, {{"id", 1}}).status == 0) ++acknowledged;
+    });
+    buying.wait_for(std::chrono::milliseconds(milliseconds));
+    running.stop(SIGKILL);
+  }
+}
+
+}  // namespace
+}  // namespace heartroom::server

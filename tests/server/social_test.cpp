@@ -1,0 +1,216 @@
+#include "tests/server/ServerTest.h"
+
+namespace heartroom::server {
+namespace {
+
+using testing::ElementsAre;
+
+class Social : public ServerTest {
+ protected:
+  static WireReply send(const WireClient& from, const std::string& to, int type) {
+    return from.send(209, {{"other_id", to}, {"msg_type", type}});
+  }
+
+  static int accept_newest(const WireClient& player) {
+    return player.send(208, {{"msg_id", player.call(206)[0]["index"]}, {"msg_opera", 2}}).status;
+  }
+
+  static void make_friends(const WireClient& asker, const WireClient& other) {
+    send(asker, other.public_id(), 1);
+    accept_newest(other);
+  }
+
+  static WireReply at_home_of(const WireClient& host, const WireClient& visitor, int command,
+                              int kind_or_game = 1) {
+    return visitor.send(command, {{"other_id", host.public_id()}, {"pet_id", 101},
+                                  {"type", kind_or_game}, {"live_id", kind_or_game}});
+  }
+
+  const WireClient ann = join({.nickname = "Ann", .energy = 50});
+  const WireClient ben = join({.nickname = "Ben", .energy = 50});
+};
+
+TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
+  EXPECT_EQ(send(ann, ben.public_id(), 5).status, 7012);
+  EXPECT_EQ(send(ann, ann.public_id(), 1).status, 7011);
+  EXPECT_EQ(send(ann, ben.public_id(), 1).result["other_id"], ben.public_id());
+  EXPECT_EQ(send(ann, ben.public_id(), 1).status, 7021);
+  EXPECT_EQ(at_home_of(ben, ann, 220).status, 7012);
+
+  const Json::Value request = ben.call(206)[0];
+  EXPECT_EQ(request["sender_name"], "Ann");
+  EXPECT_THAT(request["send_time"].asString(), testing::StartsWith("0310"));
+  EXPECT_EQ(refusal(ann, 208, {{"msg_id", request["index"]}, {"msg_opera", 2}}), 7008);
+  accept_newest(ben);
+  EXPECT_EQ(send(ben, ann.public_id(), 1).status, 7005);
+
+  EXPECT_EQ(send(ann, ben.public_id(), 5).status, 0);
+  EXPECT_EQ(send(ann, ben.public_id(), 5).status, 7018);
+  const Json::Value gift = ben.call(206)[0]["index"];
+  EXPECT_EQ(accept_newest(ben), 0);
+  ben.call(208, {{"msg_id", gift}, {"msg_opera", 1}});
+  EXPECT_EQ(accept_newest(ben), 7010);
+  EXPECT_EQ(energy(ben), 52);
+  EXPECT_EQ(ben.call(208, {{"msg_id", gift}, {"msg_opera", 3}}).size(), 1U);
+}
+
+TEST_F(Social, FlowersStopAtTheCountsThatEarnARewardEach) {
+  EXPECT_EQ(refusal(ann, 210), 7032);
+  EXPECT_EQ(refusal(ann, 211), 7033);
+  for (int count = 1; count <= 31; ++count) {
+    const WireClient other = join();
+    EXPECT_EQ(send(ann, other.public_id(), 4).status, count <= 30 ? 0 : 7014);
+    EXPECT_EQ(send(other, ann.public_id(), 4).status, count <= 5 ? 0 : 7015);
+  }
+  ann.call(210);
+  ann.call(211);
+  EXPECT_EQ(refusal(ann, 210), 7030);
+  EXPECT_EQ(refusal(ann, 211), 7031);
+  EXPECT_EQ(ann.call(200)["flower_send"].size(), 30U);
+
+  now += kDay;
+  EXPECT_EQ(ann.call(200)["flower_recv_reward"], false);
+  EXPECT_EQ(send(ann, ben.public_id(), 4).status, 0);
+  EXPECT_EQ(send(ann, ben.public_id(), 4).status, 7016);
+}
+
+TEST_F(Social, ANoteArrivesWholeAndOnlyItsReceiverMayTouchIt) {
+  const std::string text = "a&b+100%&user_id=1&data=';--";
+  ann.call(403, {{"other_id", ben.public_id()}, {"type", 5}, {"content", text}});
+  EXPECT_EQ(diamonds(ann), 100 - tables.papers.at(5).diamonds);
+  EXPECT_EQ(purse(ben)["cur_charm"], 99);
+  EXPECT_EQ(ben.call(910)["news"]["I"], 1);
+  EXPECT_EQ(ben.call(400, {{"type", 0}}), Json::Value(Json::arrayValue));
+
+  const Json::Value note = ben.call(400, {{"type", 1}})[0];
+  EXPECT_EQ(note["content"], text);
+  EXPECT_EQ(note["sender"], ann.public_id());
+  for (const int command : {401, 402}) {
+    EXPECT_EQ(refusal(ann, command, {{"mail_id", note["index"]}}), 6002);
+  }
+  EXPECT_EQ(ben.call(402, {{"mail_id", note["index"]}})["mail_id"], note["index"]);
+}
+
+TEST_F(Social, AMailPaysItsAttachmentOnce) {
+  const int id = db.number(
+      "INSERT INTO mails (player_id, content, item_id, coins) VALUES (?, '', 70001, 5) RETURNING id",
+      ann.user_id);
+  EXPECT_EQ(ann.call(401, {{"mail_id", id}})["base_info"]["coin"], 10005);
+  EXPECT_EQ(refusal(ann, 401, {{"mail_id", id}}), 6003);
+  EXPECT_EQ(stranger().log_in("player1", kPassword)["clothes"]["70001"], 0);
+}
+
+TEST_F(Social, MarksAreLimitedAndCleanedByAnyoneButTheirAuthor) {
+  const WireClient cat = join();
+  make_friends(ann, ben);
+  make_friends(cat, ben);
+  EXPECT_THAT(numbers(at_home_of(ben, ann, 227).result["times"]), ElementsAre(0, 1, 1, 1));
+  EXPECT_NE(at_home_of(ben, ann, 227).status, 0);
+  for (const int kind : {1, 2}) {
+    ann.call(107, {{"type", kind}});
+    for (int attempt = 0; attempt < 6; ++attempt) at_home_of(ben, ann, 227, kind);
+  }
+  EXPECT_EQ(diamonds(ann), 60);
+  EXPECT_THAT(numbers(ann.call(200)["left_xiuru_times"]), ElementsAre(1, 1, 1, 1));
+  EXPECT_EQ(at_home_of(ben, ann, 228).status, 9103);
+  EXPECT_EQ(at_home_of(ben, cat, 228).status, 0);
+  EXPECT_EQ(at_home_of(ben, cat, 915).status, 8001);
+  EXPECT_THAT(numbers(*at_home_of(ben, ann, 220).result["recv_xiuru_times"][ann.public_id()].begin()),
+              ElementsAre(4, 5, 0, 0));
+
+  const auto room = [&] { return ben.call(903, {{"pet_id", 101}}); };
+  for (const int kind : {1, 1, 1, 1, 2, 2, 2, 2, 2}) {
+    EXPECT_EQ(room()["clothes_flag"], 2);
+    at_home_of(ben, ben, 228, kind);
+  }
+  EXPECT_EQ(room()["clothes_flag"], 0);
+  EXPECT_THAT(numbers(room()["recv_xiuru_time"]), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(Social, AFriendsGameIsPlayedOnceADay) {
+  make_friends(ann, ben);
+  EXPECT_EQ(at_home_of(ben, ann, 222, 3).status, 5003);
+  EXPECT_EQ(at_home_of(ben, ann, 221, 5).status, 7027);
+  EXPECT_EQ(at_home_of(ben, ann, 221, 3).result["shower"]["live_played"][ben.public_id()],
+            object({{"3", 1}}));
+  EXPECT_GT(at_home_of(ben, ann, 222, 3).result["base_info"]["coin"].asInt(), 10000);
+  EXPECT_EQ(at_home_of(ben, ann, 222, 3).status, 5003);
+  EXPECT_EQ(at_home_of(ben, ann, 221, 3).status, 7026);
+  EXPECT_EQ(ben.call(206)[0]["msg_type"], 6);
+}
+
+TEST_F(Social, AProfileIsMergedRewardedOnceAndSearchable) {
+  const auto save = [&](const std::vector<int>& ids, const Json::Value& fields) {
+    return ben.send(914, {{"user_data_id", array_of(ids)}, {"user_data", fields}}).status;
+  };
+  const auto pair = [](int a, int b) { return array_of(std::vector{a, b}); };
+  EXPECT_EQ(save({2, 4}, object({{"area", "3"}, {"height", 6}})), 0);
+  const int paid = coins(ben);
+  EXPECT_EQ(save({2}, object({{"area", "4"}})), 0);
+  EXPECT_EQ(coins(ben), paid);
+  EXPECT_EQ(save({11}, object({{"ideal_type", pair(5, 2)}})), 0);
+  EXPECT_EQ(save({2}, object({{"area", "99"}})), 1005);
+  EXPECT_EQ(save({7}, object({{"birthday", "1991-02-30"}})), 1005);
+  const Json::Value profile = ben.call(913);
+  EXPECT_THAT(numbers(profile["user_reward_state"]), ElementsAre(0, 1, 0, 0, 0, 1, 0));
+  EXPECT_EQ(profile["user_data"]["area"], "4");
+  EXPECT_EQ(profile["user_data"]["ideal_type"], pair(5, 2));
+
+  const int height = tables.profile.centimetres[5];
+  const std::pair<Member, bool> cases[] = {
+      {{"area", "4"}, true},       {{"area", "3"}, false},
+      {{"ideal_type", 2}, true},   {{"ideal_type", 3}, false},
+      {{"nickname", "en"}, true},  {{"nickname", "%"}, false},
+      {{"height", pair(height, height)}, true},
+      {{"height", pair(height + 1, 999)}, false},
+      {{"weight", pair(1, 999)}, false}};
+  for (const auto& [condition, matches] : cases) {
+    const WireReply reply = ann.send(229, {{"condition", object({condition})}});
+    EXPECT_EQ(reply.result["search_result"].isMember(ben.public_id()), matches) << condition.name;
+  }
+  EXPECT_EQ(ann.call(203, {{"other_id", ben.public_id()}})["nickname"], "Ben");
+  EXPECT_EQ(refusal(ann, 203, {{"other_id", "abc"}}), 7003);
+}
+
+TEST_F(Social, TheRankingKeepsTheBestScore) {
+  for (const int score : {500, 20}) ben.call(231, {{"max_game_fraction", score}});
+  const Json::Value first = ann.call(230, {{"ranklist_type", 1}})["ranklist"][0];
+  EXPECT_EQ(first["user_id"], ben.public_id());
+  EXPECT_EQ(first["game_fraction"], 500);
+  const auto charm = numbers(ann.call(230, {{"ranklist_type", 2}})["ranklist"], "paper_fraction");
+  EXPECT_TRUE(std::is_sorted(charm.rbegin(), charm.rend()));
+}
+
+TEST_F(Social, ResidentsKeepALonePlayerCompany) {
+  const WireClient player = join({.level = 8});
+  EXPECT_THAT(numbers(player.call(206), "msg_type"), testing::IsSupersetOf({1, 2, 3, 4, 5}));
+
+  std::vector<std::pair<bool, bool>> marked_and_ragged;
+  for (const auto& resident : player.call(204)) {
+    const Json::Value home =
+        player.call(220, {{"other_id", resident["other_id"]}, {"pet_id", resident["pet_id"]}});
+    marked_and_ragged.emplace_back(home["already_recv_xiuru_times"][0] != 0,
+                                   home["clothes_flag"] != 0);
+  }
+  EXPECT_THAT(marked_and_ragged, ElementsAre(std::pair{false, false}, std::pair{true, false},
+                                             std::pair{false, true}));
+
+  for (const auto& neighbour : player.call(202)) {
+    EXPECT_GE(neighbour["level"].asInt(), 8);
+    EXPECT_EQ(neighbour["item_list"].size(), 7U);
+    send(player, neighbour["other_id"].asString(), 1);
+  }
+  EXPECT_EQ(player.call(204).size(), 12U);
+  EXPECT_EQ(player.call(202), Json::Value(Json::arrayValue));
+
+  for (int day = 0; day < 2; ++day) {
+    now += kDay;
+    player.call(910);
+    player.call(200);
+  }
+  EXPECT_EQ(player.call(400, {{"type", 1}}).size(), 2U);
+  EXPECT_THAT(numbers(player.call(903, {{"pet_id", 101}})["recv_xiuru_time"]), testing::Contains(1));
+}
+
+}  // namespace
+}  // namespace heartroom::server
