@@ -67,7 +67,7 @@ Json::Value start_at_friend(Player& player, const Fields& data) {
   const Companion companion(host, data.integer("pet_id"));
   const int game = requested_game(data);
   require(is_open(game, player.world().now), Status::kFriendGameClosed);
-  require(companion.marks() == PrankCounts{}, Status::kCleanHimFirst);
+  require(companion.is_presentable(), Status::kCleanHimFirst);
   require(player.today().claim(kPlayedAtFriend, host.id(), game), Status::kAlreadyPlayedThere);
   open_game(player, companion, game);
   return object({{"shower", own_record(player)}});

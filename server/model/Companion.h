@@ -12,6 +12,8 @@ namespace heartroom::server {
 inline constexpr int kStartingMood = 60;
 inline constexpr int kSecondsPerMoodDrop = 4 * 60 * 60;
 inline constexpr int kPrankKinds = 4;
+/// Costumes from this one on are rags.
+inline constexpr int kFirstRags = 2;
 
 /// A garment's id is its part (1 hair to 8 suit) times this, plus its number; number 0 is bare.
 inline constexpr int kGarmentsPerPart = 10000;
@@ -51,6 +53,7 @@ class Companion {
   void add_mark(int author_id, int kind);
   void remove_marks();
   int costume() const { return costume_; }
+  bool is_presentable() const { return costume_ < kFirstRags && marks() == PrankCounts{}; }
   void set_costume(int costume);
 
  private:

@@ -12,7 +12,6 @@ constexpr Price kPackPrice{.diamonds = 20};
 
 /// 10, 15 and 20 marks give the costumes 2, 3 and 4.
 constexpr int kMarksPerCostume = 5;
-constexpr int kFirstRags = 2;
 
 constexpr char kFreePranksUsed[] = "free_pranks_used";
 constexpr char kBoughtPranks[] = "bought_pranks";

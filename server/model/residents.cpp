@@ -67,7 +67,7 @@ struct Callers {
 void leave_mark(const Player& resident, const Player& player) {
   Companion victim(player, player.shown_pet());
   const int kind = std::uniform_int_distribution(1, kPrankKinds)(player.world().random);
-  if (victim.marks() == PrankCounts{}) victim.add_mark(resident.id(), kind);
+  if (victim.is_presentable()) victim.add_mark(resident.id(), kind);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <json/writer.h>
 
 #include <atomic>
 #include <optional>

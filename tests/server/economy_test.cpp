@@ -75,11 +75,10 @@ TEST_F(Economy, APieceIsChargedOnceAndHasOneWearer) {
 TEST_F(Economy, AnOutfitIsBoughtWhollyOrNotAtAll) {
   const int both = tables.garments.at(10001).price.coins + tables.garments.at(20001).price.coins;
   const WireClient player = join({.coins = both - 1});
-  const std::pair<Json::Value, int> cases[] = {
-      {outfit({10001, 20001}), 1010},
-      {outfit({10001, finest(2)}), 1013},
-      {outfit({29999}), 3001},
-      {with(outfit({}), {{"hair", 30001}}), 3001}};
+  const std::pair<Json::Value, int> cases[] = {{outfit({10001, 20001}), 1010},
+                                               {outfit({10001, finest(2)}), 1013},
+                                               {outfit({29999}), 3001},
+                                               {with(outfit({}), {{"hair", 30001}}), 3001}};
   for (const auto& [clothes, status] : cases) {
     EXPECT_EQ(refusal(player, 801, {{"pet_id", 101}, {"clothes", clothes}}), status);
   }
@@ -188,11 +187,13 @@ TEST_F(Economy, SignInsFollowTheCalendar) {
   player.call(109);
   player.call(109);
   EXPECT_EQ(refusal(player, 109), 9105);
-  EXPECT_EQ(player.call(105), object({{"sign_in_count", 4}, {"is_can_sign_in", 0}, {"month", "3"}}));
+  EXPECT_EQ(player.call(105),
+            object({{"sign_in_count", 4}, {"is_can_sign_in", 0}, {"month", "3"}}));
 
   db.run("UPDATE sessions SET expires_at = expires_at + ?", 30 * kDay);
   now += 25 * kDay;
-  EXPECT_EQ(player.call(105), object({{"sign_in_count", 0}, {"is_can_sign_in", 1}, {"month", "4"}}));
+  EXPECT_EQ(player.call(105),
+            object({{"sign_in_count", 0}, {"is_can_sign_in", 1}, {"month", "4"}}));
 }
 
 TEST_F(Economy, MissionsAndTheQuizPayOnceADay) {

@@ -63,6 +63,17 @@ TEST_F(Login, APlayerIsKnownOnceNamedAndKeepsHisName) {
   EXPECT_EQ(record["gender"], 2);
 }
 
+TEST_F(Login, ACompanionKeepsANewNameUnlessItIsUnfit) {
+  const WireClient player = join();
+  player.call(103, {{"pet_id", 101}, {"pet_name", "小墨"}});
+  const std::pair<std::string, int> cases[] = {
+      {"", 1004}, {std::string(33, 'a'), 9008}, {"大" + tables.forbidden_names.back(), 1005}};
+  for (const auto& [name, status] : cases) {
+    EXPECT_EQ(refusal(player, 103, {{"pet_id", 101}, {"pet_name", name}}), status);
+  }
+  EXPECT_EQ(player.call(903, {{"pet_id", 101}})["pet_info"]["pet_name"], "小墨");
+}
+
 TEST_F(Login, AnExpiredSessionIsRenewedButAReplacedOneIsNot) {
   const WireClient first = join({.name = "someone"});
   now += 8 * kDay;

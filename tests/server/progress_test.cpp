@@ -20,8 +20,12 @@ class Progress : public ServerTest {
   }
 
   static WireReply pass(const WireClient& player, int chapter, int amounts) {
-    return player.send(306, {{"pet_id", 101}, {"story_id", 80100}, {"section", chapter},
-                             {"coin", amounts}, {"gold", amounts}, {"exp", amounts}});
+    return player.send(306, {{"pet_id", 101},
+                             {"story_id", 80100},
+                             {"section", chapter},
+                             {"coin", amounts},
+                             {"gold", amounts},
+                             {"exp", amounts}});
   }
 
   static WireReply end(const WireClient& player, const std::string& picture) {
@@ -161,7 +165,8 @@ TEST_F(Progress, TheStoryBoxNeedsAllPicturesAndPaysEveryThirdTap) {
 
 TEST_F(Progress, ExperienceSkipsNoLevelAndRaisesNoneInTheTutorial) {
   const WireClient player = join({.energy = 50});
-  for (const auto& [from, to] : {std::pair{3, 3}, {6, 7}, {tables.top_level(), tables.top_level()}}) {
+  for (const auto& [from, to] :
+       {std::pair{3, 3}, {6, 7}, {tables.top_level(), tables.top_level()}}) {
     db.run("UPDATE players SET level = ?, exp = 9999999 WHERE id = ?", from, player.user_id);
     start(player);
     EXPECT_EQ(pass(player, 1, 1).result["base_info"]["level"], to);

@@ -22,8 +22,10 @@ class Social : public ServerTest {
 
   static WireReply at_home_of(const WireClient& host, const WireClient& visitor, int command,
                               int kind_or_game = 1) {
-    return visitor.send(command, {{"other_id", host.public_id()}, {"pet_id", 101},
-                                  {"type", kind_or_game}, {"live_id", kind_or_game}});
+    return visitor.send(command, {{"other_id", host.public_id()},
+                                  {"pet_id", 101},
+                                  {"type", kind_or_game},
+                                  {"live_id", kind_or_game}});
   }
 
   const WireClient ann = join({.nickname = "Ann", .energy = 50});
@@ -93,7 +95,8 @@ TEST_F(Social, ANoteArrivesWholeAndOnlyItsReceiverMayTouchIt) {
 
 TEST_F(Social, AMailPaysItsAttachmentOnce) {
   const int id = db.number(
-      "INSERT INTO mails (player_id, content, item_id, coins) VALUES (?, '', 70001, 5) RETURNING id",
+      "INSERT INTO mails (player_id, content, item_id, coins) VALUES (?, '', 70001, 5) RETURNING "
+      "id",
       ann.user_id);
   EXPECT_EQ(ann.call(401, {{"mail_id", id}})["base_info"]["coin"], 10005);
   EXPECT_EQ(refusal(ann, 401, {{"mail_id", id}}), 6003);
@@ -114,9 +117,11 @@ TEST_F(Social, MarksAreLimitedAndCleanedByAnyoneButTheirAuthor) {
   EXPECT_THAT(numbers(ann.call(200)["left_xiuru_times"]), ElementsAre(1, 1, 1, 1));
   EXPECT_EQ(at_home_of(ben, ann, 228).status, 9103);
   EXPECT_EQ(at_home_of(ben, cat, 228).status, 0);
+  EXPECT_EQ(at_home_of(ben, cat, 221).status, 9102);
   EXPECT_EQ(at_home_of(ben, cat, 915).status, 8001);
-  EXPECT_THAT(numbers(*at_home_of(ben, ann, 220).result["recv_xiuru_times"][ann.public_id()].begin()),
-              ElementsAre(4, 5, 0, 0));
+  EXPECT_THAT(
+      numbers(*at_home_of(ben, ann, 220).result["recv_xiuru_times"][ann.public_id()].begin()),
+      ElementsAre(4, 5, 0, 0));
 
   const auto room = [&] { return ben.call(903, {{"pet_id", 101}}); };
   for (const int kind : {1, 1, 1, 1, 2, 2, 2, 2, 2}) {
@@ -125,6 +130,23 @@ TEST_F(Social, MarksAreLimitedAndCleanedByAnyoneButTheirAuthor) {
   }
   EXPECT_EQ(room()["clothes_flag"], 0);
   EXPECT_THAT(numbers(room()["recv_xiuru_time"]), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(Social, TheOwnerCleansMarksAndRagsAtOnce) {
+  make_friends(ann, ben);
+  for (const auto& [command, kind_and_game] : {std::pair{915, 1}, {916, 2}}) {
+    at_home_of(ben, ann, 227, kind_and_game);
+    db.run("UPDATE companions SET costume = 3");
+    EXPECT_EQ(at_home_of(ben, ben, command).status, 0);
+    EXPECT_EQ(at_home_of(ben, ann, 221, kind_and_game).status, 0);
+  }
+}
+
+TEST_F(Social, OnlyAnOwnedCompanionIsShown) {
+  const WireClient player = join({.companions = {101, 103}});
+  EXPECT_EQ(refusal(player, 201, {{"pet_id", 102}}), 7001);
+  player.call(201, {{"pet_id", 103}});
+  EXPECT_EQ(ann.call(203, {{"other_id", player.public_id()}})["pet_id"], 103);
 }
 
 TEST_F(Social, AFriendsGameIsPlayedOnceADay) {
@@ -157,13 +179,15 @@ TEST_F(Social, AProfileIsMergedRewardedOnceAndSearchable) {
   EXPECT_EQ(profile["user_data"]["ideal_type"], pair(5, 2));
 
   const int height = tables.profile.centimetres[5];
-  const std::pair<Member, bool> cases[] = {
-      {{"area", "4"}, true},       {{"area", "3"}, false},
-      {{"ideal_type", 2}, true},   {{"ideal_type", 3}, false},
-      {{"nickname", "en"}, true},  {{"nickname", "%"}, false},
-      {{"height", pair(height, height)}, true},
-      {{"height", pair(height + 1, 999)}, false},
-      {{"weight", pair(1, 999)}, false}};
+  const std::pair<Member, bool> cases[] = {{{"area", "4"}, true},
+                                           {{"area", "3"}, false},
+                                           {{"ideal_type", 2}, true},
+                                           {{"ideal_type", 3}, false},
+                                           {{"nickname", "en"}, true},
+                                           {{"nickname", "%"}, false},
+                                           {{"height", pair(height, height)}, true},
+                                           {{"height", pair(height + 1, 999)}, false},
+                                           {{"weight", pair(1, 999)}, false}};
   for (const auto& [condition, matches] : cases) {
     const WireReply reply = ann.send(229, {{"condition", object({condition})}});
     EXPECT_EQ(reply.result["search_result"].isMember(ben.public_id()), matches) << condition.name;
@@ -192,8 +216,8 @@ TEST_F(Social, ResidentsKeepALonePlayerCompany) {
     marked_and_ragged.emplace_back(home["already_recv_xiuru_times"][0] != 0,
                                    home["clothes_flag"] != 0);
   }
-  EXPECT_THAT(marked_and_ragged, ElementsAre(std::pair{false, false}, std::pair{true, false},
-                                             std::pair{false, true}));
+  EXPECT_THAT(marked_and_ragged,
+              ElementsAre(std::pair{false, false}, std::pair{true, false}, std::pair{false, true}));
 
   for (const auto& neighbour : player.call(202)) {
     EXPECT_GE(neighbour["level"].asInt(), 8);
@@ -209,7 +233,8 @@ TEST_F(Social, ResidentsKeepALonePlayerCompany) {
     player.call(200);
   }
   EXPECT_EQ(player.call(400, {{"type", 1}}).size(), 2U);
-  EXPECT_THAT(numbers(player.call(903, {{"pet_id", 101}})["recv_xiuru_time"]), testing::Contains(1));
+  EXPECT_THAT(numbers(player.call(903, {{"pet_id", 101}})["recv_xiuru_time"]),
+              testing::Contains(1));
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 using Wire = ServerTest;
 
 const std::vector<int> kSessionCommands = {
-    101, 103, 104, 105, 107, 109, 200, 201, 202, 203, 204, 206, 208, 209, 210, 211, 220, 221,
-    222, 227, 228, 229, 230, 231, 300, 301, 302, 303, 305, 306, 400, 401, 402, 403, 404, 501,
-    502, 600, 601, 701, 702, 705, 706, 707, 801, 802, 804, 901, 902, 903, 910, 911, 912, 913,
-    914, 915, 916, 1002, 1003};
+    101, 103, 104, 105, 107, 109, 200, 201, 202, 203, 204, 206, 208,  209, 210,
+    211, 220, 221, 222, 227, 228, 229, 230, 231, 300, 301, 302, 303,  305, 306,
+    400, 401, 402, 403, 404, 501, 502, 600, 601, 701, 702, 705, 706,  707, 801,
+    802, 804, 901, 902, 903, 910, 911, 912, 913, 914, 915, 916, 1002, 1003};
 
 TEST_F(Wire, SelectionChecksTheTokenAndNamesAWorkingUrl) {
   const std::string body = "cmd_id=999&session_id=&user_id=0&token=";
@@ -58,15 +58,38 @@ TEST_F(Wire, DataMayBeEmptyOrNullButNotMalformed) {
 
 TEST_F(Wire, NoMixOfFieldsMakesAHandlerFail) {
   const WireClient player = join({.level = 12, .diamonds = 5000});
-  const std::vector<Json::Value> odd = {0,  -1, 7, 2147483647, -2147483647,      1e30,
-                                        "", "9", true, {}, Json::arrayValue, Json::objectValue};
-  const Json::Value sound = object({{"pet_id", 101}, {"story_id", 80100}, {"section", 1},
-      {"coin", 1}, {"gold", 1}, {"exp", 1}, {"cg_key", "1"}, {"type", 1}, {"id", 1}, {"day", 1},
-      {"other_id", "100001"}, {"live_id", 1}, {"succ", true}, {"task_id", 1001}, {"mail_id", 1},
-      {"msg_id", 1}, {"msg_opera", 2}, {"msg_type", 4}, {"content", "hi"}, {"pet_name", "Bo"},
-      {"mission_id", 1}, {"achievement_id", 101}, {"skin_id", 1}, {"clothes", outfit({})},
-      {"cur_level", 1}, {"ranklist_type", 1}, {"max_game_fraction", 1}, {"condition", object()},
-      {"user_data", object()}, {"user_data_id", array_of(std::vector{2})}});
+  const std::vector<Json::Value> odd = {0,   -1,   7,  2147483647,       -2147483647,      1e30, "",
+                                        "9", true, {}, Json::arrayValue, Json::objectValue};
+  const Json::Value sound = object({{"pet_id", 101},
+                                    {"story_id", 80100},
+                                    {"section", 1},
+                                    {"coin", 1},
+                                    {"gold", 1},
+                                    {"exp", 1},
+                                    {"cg_key", "1"},
+                                    {"type", 1},
+                                    {"id", 1},
+                                    {"day", 1},
+                                    {"other_id", "100001"},
+                                    {"live_id", 1},
+                                    {"succ", true},
+                                    {"task_id", 1001},
+                                    {"mail_id", 1},
+                                    {"msg_id", 1},
+                                    {"msg_opera", 2},
+                                    {"msg_type", 4},
+                                    {"content", "hi"},
+                                    {"pet_name", "Bo"},
+                                    {"mission_id", 1},
+                                    {"achievement_id", 101},
+                                    {"skin_id", 1},
+                                    {"clothes", outfit({})},
+                                    {"cur_level", 1},
+                                    {"ranklist_type", 1},
+                                    {"max_game_fraction", 1},
+                                    {"condition", object()},
+                                    {"user_data", object()},
+                                    {"user_data_id", array_of(std::vector{2})}});
   std::mt19937 random(1);
   for (int round = 0; round < 25; ++round) {
     for (const int command : kSessionCommands) {
