@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The check of a typed name, for the player's own and for a companion's.
+namespace heartroom {
+
+inline constexpr char kIllegalName[] = "昵稱中含有非法字符,請重新輸入";
+
+struct NameLimits {
+  std::size_t most_bytes;
+  /// Whether the limit also holds for a name without any ASCII character.
+  bool limits_chinese_names;
+  /// The complaint about a name that is too long and not all ASCII.
+  const char* too_long;
+};
+
+inline constexpr NameLimits kNicknameLimits{12, false, "昵稱过长"};
+inline constexpr NameLimits kCompanionNameLimits{10, true, kIllegalName};
+
+/// What is wrong with the name; empty when nothing is. Forbidden words are not looked for.
+std::string complaint_about(const std::string& name, const NameLimits& limits);
+/// Whether the name passes. If it does not, a box says why.
+bool accept_name(const std::string& name, const NameLimits& limits);
+
+}  // namespace heartroom
