@@ -6,6 +6,9 @@
 
 namespace heartroom {
 
+/// The screen that the mail box lies over, which it tells when it closes.
+enum class MailOpener { kHub = 1, kRoom = 2 };
+
 /// Makes the screens, popups and overlays that lie in a higher folder than their caller.
 /// The caller shows the result, since the transition and the depth are its own.
 class Screens {
@@ -15,6 +18,27 @@ class Screens {
   // Entry and hub.
   virtual Ref<Scene> launch_scene() = 0;
   virtual Ref<Scene> hub_scene() = 0;
+
+  // Dressing.
+  virtual Ref<Scene> exchange_scene() = 0;
+
+  // The room and the daily progression.
+  virtual Ref<Scene> room_scene() = 0;
+  virtual Ref<Scene> achievements_scene(int group) = 0;
+  virtual Ref<Node> daily_mission_panel() = 0;
+  virtual Ref<Node> sign_in_calendar() = 0;
+
+  // Mini-games.
+  virtual Ref<Scene> colour_game_scene() = 0;
+
+  // Social.
+  virtual Ref<Node> mail_box(MailOpener opener) = 0;
+  virtual Ref<Scene> neighbours_scene() = 0;
+  virtual Ref<Node> ranking_popup() = 0;
+
+  // Tutorial.
+  virtual Ref<Node> hub_overlay(int type) = 0;
+  virtual Ref<Node> achievements_overlay(int index) = 0;
 };
 
 /// The application installs its screens before it launches.

@@ -94,10 +94,12 @@ void LYBaseScene::add_vip_badge() {
 void LYBaseScene::add_shop_button() {
   constexpr char kFrames[] = "pic/base/ly_recharge%d.png";
   const auto look = Sprite::create(format(kFrames, 1));
-  look->run(forever(animate(TKAppUtils::animationWithPics(kFrames, kShopFrames, 1, kShopFrameSeconds))));
+  look->run(
+      forever(animate(TKAppUtils::animationWithPics(kFrames, kShopFrames, 1, kShopFrameSeconds))));
   shop_menu_ = add(Menu::at_origin(), {.z = kBarDepth});
-  shop_menu_->add(MenuItem::from_nodes(look, nullptr, nullptr, method(&LYBaseScene::on_menuitem_incharge)),
-                  {.at = from_top(kShopButton)});
+  shop_menu_->add(
+      MenuItem::from_nodes(look, nullptr, nullptr, method(&LYBaseScene::on_menuitem_incharge)),
+      {.at = from_top(kShopButton)});
 }
 
 void LYBaseScene::setSratAnimation(bool on) {

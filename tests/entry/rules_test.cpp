@@ -33,12 +33,9 @@ TEST(Credentials, RegistrationNamesTheFirstFault) {
 
 TEST(Nickname, LimitsDependOnTheKindsOfCharacter) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", "昵稱不能空白"},
-      {"ab小花貓", ""},
-      {"abc小花貓咪", "昵稱过长"},
-      {"可愛小花貓", ""},
-      {"a-b c&d!efgh", ""},
-      {"abcdefghijklm", "昵稱爲不超過16位的字母或數字 , 請重新輸入"},
+      {"", "昵稱不能空白"},        {"ab小花貓", ""},
+      {"abc小花貓咪", "昵稱过长"}, {"可愛小花貓", ""},
+      {"a-b c&d!efgh", ""},        {"abcdefghijklm", "昵稱爲不超過16位的字母或數字 , 請重新輸入"},
   };
   for (const auto& [name, complaint] : cases) {
     EXPECT_EQ(complaint_about(name, kNicknameLimits), complaint) << name;
@@ -69,10 +66,15 @@ TEST(Birthday, OnlyDaysOfTheCalendarAreAccepted) {
 }
 
 TEST(Birthday, StarSignsChangeOnTheRightDays) {
-  const std::pair<Birthday, int> cases[] = {
-      {{}, 0},           {{1990, 1, 1}, 1},    {{1990, 1, 19}, 1},   {{1990, 1, 20}, 2},
-      {{1990, 6, 21}, 6}, {{1990, 6, 22}, 7},  {{1990, 12, 21}, 12}, {{1990, 12, 22}, 1},
-      {{1990, 13, 1}, 0}};
+  const std::pair<Birthday, int> cases[] = {{{}, 0},
+                                            {{1990, 1, 1}, 1},
+                                            {{1990, 1, 19}, 1},
+                                            {{1990, 1, 20}, 2},
+                                            {{1990, 6, 21}, 6},
+                                            {{1990, 6, 22}, 7},
+                                            {{1990, 12, 21}, 12},
+                                            {{1990, 12, 22}, 1},
+                                            {{1990, 13, 1}, 0}};
   for (const auto& [date, sign] : cases) {
     EXPECT_EQ(date.star_sign(), sign) << date.month << "/" << date.day;
   }

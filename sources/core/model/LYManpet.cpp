@@ -54,12 +54,17 @@ Ref<LYManpetItem> LYManpet::pet_or_blank(int id) const {
   return pet ? pet : LYManpetItem::create();
 }
 
-int LYManpet::last_owned_id() const {
-  int last = 0;
+std::vector<int> LYManpet::owned_ids() const {
+  std::vector<int> ids;
   for (const auto& [id, pet] : manpets_) {
-    if (pet->is_owned()) last = id;
+    if (pet->is_owned()) ids.push_back(id);
   }
-  return last;
+  return ids;
+}
+
+int LYManpet::last_owned_id() const {
+  const std::vector<int> ids = owned_ids();
+  return ids.empty() ? 0 : ids.back();
 }
 
 }  // namespace heartroom

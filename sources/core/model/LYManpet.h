@@ -73,6 +73,8 @@ class LYManpet {
   Ref<LYManpetItem> get_pet(int id) const { return entry_or_empty(manpets_, id); }
   /// Never null: a companion that the server has not listed reads as a blank, locked one.
   Ref<LYManpetItem> pet_or_blank(int id) const;
+  /// In ascending order.
+  std::vector<int> owned_ids() const;
   /// The owned companion with the highest id, or 0.
   int last_owned_id() const;
 

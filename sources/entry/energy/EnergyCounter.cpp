@@ -44,7 +44,8 @@ void EnergyCounter::add_labels(bool full) {
 }
 
 void EnergyCounter::update_energy() {
-  if (auto* label = child<Label>(kEnergyTag)) label->set_text(format("%d/100", player().getEnergy()));
+  if (auto* label = child<Label>(kEnergyTag))
+    label->set_text(format("%d/100", player().getEnergy()));
 }
 
 void EnergyCounter::updataTileTime() {

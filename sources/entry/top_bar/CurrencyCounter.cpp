@@ -12,13 +12,17 @@ constexpr float kNewCountDelay = 0.5f;
 }  // namespace
 
 Ref<CurrencyCounter> CurrencyCounter::coins() {
-  return make<CurrencyCounter>(Currency{"pic/base/ly_coin.png", "pic/base/ly_num_coin2.png",
-                                        {42, 10}, [] { return player().getCoin(); }});
+  return make<CurrencyCounter>(
+      Currency{"pic/base/ly_coin.png", "pic/base/ly_num_coin2.png", {42, 10}, [] {
+                 return player().getCoin();
+               }});
 }
 
 Ref<CurrencyCounter> CurrencyCounter::diamonds() {
-  return make<CurrencyCounter>(Currency{"pic/base/ly_gold.png", "pic/base/ly_num_gold2.png",
-                                        {44, 10}, [] { return player().getGold(); }});
+  return make<CurrencyCounter>(
+      Currency{"pic/base/ly_gold.png", "pic/base/ly_num_gold2.png", {44, 10}, [] {
+                 return player().getGold();
+               }});
 }
 
 CurrencyCounter::CurrencyCounter(const Currency& currency) : owned_(currency.owned) {

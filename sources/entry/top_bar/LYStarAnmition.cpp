@@ -28,7 +28,8 @@ int random_below(int limit) { return static_cast<int>(random_unit() * static_cas
 
 void LYStarAnmition::on_enter() {
   load_sheet("pic/base/star_animation.plist");
-  Animation tail = TKAppUtils::animationWithFrame("star_anim_%d.png", kTailFrames, 1, kTailFrameSeconds);
+  Animation tail =
+      TKAppUtils::animationWithFrame("star_anim_%d.png", kTailFrames, 1, kTailFrameSeconds);
   tail.restores_picture = true;
   keep_animation(kTailAnimation, std::move(tail));
 
@@ -67,7 +68,8 @@ void LYStarAnmition::add_twinkling_star(int kind) {
   const float x = place_in_margin(0.6f);
   Sprite& star = add_star(kind, {x, kEndGap + random_unit() * (height() - 2 * kEndGap)});
   const float seconds = 0.5f + 2 * random_unit();
-  star.run(forever(spawn(sequence(fade_in(seconds), fade_out(seconds)), rotate_by(2 * seconds, 180))));
+  star.run(
+      forever(spawn(sequence(fade_in(seconds), fade_out(seconds)), rotate_by(2 * seconds, 180))));
 }
 
 float LYStarAnmition::place_in_margin(float left_chance) const {
