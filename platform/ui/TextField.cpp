@@ -9,6 +9,8 @@ namespace stage {
 namespace {
 
 constexpr Colour kCompositionPaper{255, 255, 255, 240};
+/// Half-width, since Chinese fonts give the ordinary bullet a whole em.
+constexpr const char* kSecureDot = "･";
 
 }  // namespace
 
@@ -85,7 +87,7 @@ std::string TextField::shown_text() const {
   if (text().empty()) return placeholder_;
   if (!secure_) return text();
   std::string dots;
-  for (std::size_t left = characters(text()).size(); left > 0; --left) dots += "•";
+  for (std::size_t left = characters(text()).size(); left > 0; --left) dots += kSecureDot;
   return dots;
 }
 

@@ -33,6 +33,8 @@ void CursorTextField::save_text(std::string_view key) const {
 }
 
 void CursorTextField::on_attached() {
+  // In the colour of the text, so that it shows on light frames as well as dark ones.
+  cursor_->set_colour(colour());
   setCursorVisble(true);
   place_cursor();
 }
