@@ -14,7 +14,9 @@ namespace {
 
 std::string database_path(const std::string& data_dir) {
   std::error_code error;
-  std::filesystem::create_directories(data_dir, error);
+  if (std::filesystem::create_directories(data_dir, error)) {
+    std::filesystem::permissions(data_dir, std::filesystem::perms::owner_all, error);
+  }
   if (error) throw std::runtime_error("cannot create " + data_dir + ": " + error.message());
   return data_dir + "/" + kDatabaseFile;
 }

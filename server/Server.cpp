@@ -49,6 +49,8 @@ class Listener : public httplib::Server {
 
 }  // namespace
 
+const char kDefaultClientToken[] = HEARTROOM_CLIENT_TOKEN;
+
 class Server::Impl {
  public:
   explicit Impl(const ServerOptions& options) : game_(options) {

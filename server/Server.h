@@ -11,7 +11,8 @@ namespace heartroom::server {
 
 /// The SQLite file, inside the data folder, that holds all of the server's state.
 inline constexpr char kDatabaseFile[] = "server.db";
-inline constexpr char kDefaultClientToken[] = "hrtroom";
+/// The build setting that the game is made with too.
+extern const char kDefaultClientToken[];
 
 struct ServerOptions {
   /// Created if it is missing.

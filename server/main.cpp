@@ -16,7 +16,7 @@ constexpr int kHighestPort = 65535;
 
 std::string default_data_dir() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
-  if (data_home && *data_home) return std::string(data_home) + "/heartroom";
+  if (data_home && *data_home == '/') return std::string(data_home) + "/heartroom";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : ".") + "/.local/share/heartroom";
 }
