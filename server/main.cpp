@@ -58,7 +58,7 @@ void add_account_from_input(const ServerOptions& options, AccountSeed seed) {
 
 int main(int argc, char** argv) try {
   ServerOptions options{.data_dir = default_data_dir(), .res_dir = res_dir_beside_program()};
-  std::string address = "127.0.0.1:8520";
+  std::string address = "127.0.0.1:8650";
   AccountSeed seed;
 
   CLI::App app("The Heartroom game server. It speaks plain HTTP: use it on a trusted network.");
