@@ -3,53 +3,56 @@
 from functools import cache
 
 from figure.face import skin_edge, skin_shade
-from figure.ink import (both, brush, cel, curve, fill, folds, inside, pen, points, seam, shape, shifted,
+from figure.ink import (both, brush, cel, fill, folds, inside, pen, points, rim, seam, shape,
                         symmetric)
-from figure.skeleton import ARM_GIRTH, HIP, LEG_GIRTH, eased
+from figure.skeleton import ARM_GIRTH, HIP, LEG_GIRTH, Limb, eased
 
-_TRUNK = symmetric("0,84! 17,84! 17,108 21,123 40,135 66,146! 62,175 58,205 53,245 46,298 48,335! 0,335!")
+_TRUNK = symmetric("0,84! 17,84! 17,108 21,123 40,135 65,146! 61,175 58,205 53,245 46,298 48,335! 0,335!")
 _VEST = symmetric("0,176 20,168 31,148 33,131! 46,137! 48,172 59,204! 54,245 47.5,298 49,336! 0,338")
 FOOT = shape("-9.5,-8! 9.5,-8! 11,8 21,22 27,31 20,35 3,34 -9,26 -11,12")
 
-# Each gesture: its fingers from the little one to the index, and the thumb.
+# Each gesture: its fingers from the farthest to the nearest, and the thumb.
 _GESTURES = {
-    "relaxed": ("9,26 10.5,39 7,48|4,28 5,44 0,55|-2,28 -1.5,45 -6,56|-8,27 -8.5,42 -11,51",
-                "-5,9 -13,22 -14.5,36"),
-    "resting": ("9,26 12,37 11,46|4,28 6,42 4,53|-2,28 -1.5,43 -4,55|-8,27 -9,41 -12,51",
-                "-5,9 -12,19 -15,29"),
-    "flat": ("9,26 12,38 13.5,47|3.5,28 5,43 5.5,55|-2.5,28 -2,44 -2,58|-8,27 -9,42 -9.5,54",
-             "-5,9 -15,19 -20,31"),
-    "open": ("9,25 15,35 20,43|3.5,28 7.5,42 10,54|-2.5,28 -2,44 -1.5,58|-8,27 -11,41 -13.5,53",
-             "-5,9 -17,16 -26,25"),
-    "fist": ("9,24 9.5,32 8,35|3.5,26 3.5,34 3,38|-2.5,26 -2.5,35 -3,39|-8,25 -8.5,33 -8.5,37",
-             "-5,9 -14,19 -12,30"),
+    "relaxed": ("-4,27 -8,41 -13,48|-1,28 -3,45 -10,55|3,28 3,46 -4,58|7,27 8.5,43 3.5,55",
+                "-3,8 -11,22 -13.5,37"),
+    "resting": ("8,25 10.5,37 10,47|3.5,27 5,43 3,55|-1.5,28 -1.5,45 -4.5,58|-6.5,27 -8,42 -11.5,54",
+                "-3,8 -11,20 -14,33"),
+    "flat": ("8,25 11,38 13,48|3.5,27 5,44 5,57|-1.5,28 -1,45 -0.5,60|-6.5,27 -7.5,43 -8.5,56",
+             "-3,8 -13,20 -17,35"),
+    "open": ("8,24 13.5,35 17,45|3.5,27 6.5,42 8,55|-1.5,28 -1.5,45 -1,59|-6.5,27 -9.5,42 -11.5,55",
+             "-3,8 -15,18 -23,31"),
+    "pensive": ("8,24 9,32 6,36|3.5,26 4,36 1,40|-1.5,27 -1,39 -4,43|-6.5,27 -7,44 -3,56",
+                "-3,8 -13,22 -16,37"),
+    "fist": ("8,23 8.5,31 7.5,34|3.5,25 3.5,33 3,37|-1.5,25 -1.5,34 -2,38|-6.5,24 -7,32 -7,36",
+             "-3,8 -12,19 -11,31"),
 }
-_PALM = "-8.6,0! -10.5,14 -11.4,29! 0,31 12.2,27! 11.4,14 8.6,0!"
+_PALM = shape("-7.8,0! -8.6,14 -9.4,28! 0,30 10.4,26! 10,14 7.8,0!")
 
 
 def _skin(outline, skin, details=""):
-    rim = (f'<path d="{outline}{shifted(outline, 5, -1)}" fill="{skin_shade(skin)}" fill-opacity="0.6" '
-           'fill-rule="evenodd"/>')
-    return fill(outline, skin) + inside(outline, rim + details) + pen(outline, skin_edge(skin), 1.4)
+    return (fill(outline, skin) + inside(outline, rim(outline, 5, skin_shade(skin), 0.6) + details)
+            + pen(outline, skin_edge(skin), 1.3))
 
 
 def _finger(written, skin, width):
-    return pen(curve(written), skin_edge(skin), width + 2.2) + pen(curve(written), skin, width)
+    root, joint, tip = (point[:2] for point in points(written))
+    finger = Limb(root, joint, tip, span=(0, 1))
+    outline = finger.tube(((0, width * 0.55), (0.5, width * 0.46), (1, width * 0.36)))
+    return fill(outline, skin) + pen(outline, skin_edge(skin), 1)
 
 
 @cache
 def _hand(gesture, skin):
+    if gesture not in _GESTURES:
+        return ""
     fingers, thumb = _GESTURES[gesture]
-    edge = skin_edge(skin)
-    knuckles = "".join(brush([(x * 0.6, 15), (x, y - 2)], skin_shade(skin), 1.2)
-                       for x, y, _ in (points(finger)[0] for finger in fingers.split("|")))
-    return (_finger(thumb, skin, 6.2)
-            + "".join(_finger(finger, skin, 5.1) for finger in fingers.split("|"))
-            + fill(shape(_PALM), skin) + knuckles
-            + seam("8.7,1 11.4,14 12.5,27|-8.7,1 -9.4,7", edge, 1.3))
+    tendons = brush("-2,13 -3.5,25|3,13 4,25", skin_shade(skin), 1, 0.8)
+    return (_finger(thumb, skin, 8) + "".join(_finger(one, skin, 5.8) for one in fingers.split("|"))
+            + fill(_PALM, skin) + tendons + seam("8,1 10.3,14 11,26|-8,1 -8.2,7", skin_edge(skin), 1.15))
 
 
 def hand(arm, skin):
+    """A hand with no gesture of its own is tucked out of sight."""
     return arm.carry(_hand(arm.tip, skin), 1, arm.twist, arm.flipped)
 
 
@@ -68,15 +71,17 @@ def bare_leg(leg, skin):
     knee = brush(leg.along((0.48, -7), (0.515, -3), (0.52, 5)), skin_shade(skin), 2.6)
     toes = brush("8,28 10,34|13,27 15.5,34|17.5,26 20.5,33", skin_edge(skin), 0.9)
     ankle = fill(shape("-8.6,-9! 8.6,-9! 8.6,0! -8.6,0!"), skin)
-    return (on_foot(leg, _skin(FOOT, skin, toes)) + _skin(leg.tube(LEG_GIRTH, 0.05, 0.985), skin, knee)
+    return (on_foot(leg, _skin(FOOT, skin, toes)) + _skin(leg.tube(LEG_GIRTH, 0.22, 0.985), skin, knee)
             + on_foot(leg, ankle))
 
 
 def trouser_leg(leg, girth, stop, waist=(51, 322)):
     """The outline of one leg of any trousers, with its half of the seat."""
     outer, inner = leg.edge(girth, 1, 0, stop), leg.edge(girth, -1, 0.2, stop)
+    crosses_over = inner[0][0] < -6
+    fork = leg.at(0.02, -girth[0][1]) if crosses_over else (-0.5, 400, True)
     return shape([(-0.5, waist[1] + 3, True), (*waist, True), (HIP[0] + girth[0][1], 362), *outer[1:],
-                  leg.at(stop + 0.008), *inner[:0:-1], (inner[0][0], inner[0][1]), (-0.5, 400, True)])
+                  leg.at(stop + 0.008), *inner[:0:-1], inner[0][:2], fork])
 
 
 @cache

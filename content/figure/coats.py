@@ -21,7 +21,7 @@ def _front(colour, opening, hem, details="", flare=0):
 
 
 def _sleeve(colour, **more):
-    return sleeve(colour, ease=EASE - 0.5, **more)
+    return sleeve(colour, ease=7, **more)
 
 
 def _lapel(colour, x=3, y=262):
@@ -33,7 +33,7 @@ def _flap(colour, y=322):
 
 
 def _cuff_buttons(colour):
-    return lambda arm: buttons(arm.along((0.89, 10), (0.92, 9.5), (0.95, 9)), colour, 1.5)
+    return lambda arm: buttons(arm.along((0.89, 8), (0.92, 7.5), (0.95, 7)), colour, 1.5)
 
 
 def blazer(colour, handkerchief=PAPER, weave=""):
@@ -50,8 +50,8 @@ def tweed(colour):
 
 
 def tailcoat(colour, facing):
-    tail = cel(shape("52,300! 66,320 74,420 70,540! 58,490 55,400"), darker(colour, 0.2))
-    half = (tail + _front(colour, "24,346! 15,290 14,250! 19,180", 330, buttons("30,270 30,294 31,318", GOLD, 2.8))
+    tail = cel(shape("50,320! 60,320! 68,410 68,540! 57,490 53,400"), darker(colour, 0.2))
+    half = (tail + _front(colour, "26,360! 16,296 14,250! 19,180", 342, buttons("30,270 30,294 31,318", GOLD, 2.8))
             + raised("22,112! 31,118 41,146! 34,154! 53,150! 36,206 14,256! 18,180", facing))
     pin = seam("42,176 46,196 58,190", GOLD, 1) + buttons("42,174", GOLD, 3.2)
     return Garment(both(half) + pin, _sleeve(colour, trim=_cuff_buttons(GOLD)))
@@ -93,7 +93,7 @@ def biker(colour):
             + raised("21,110! 33,117 54,150! 34,158! 19,146!", lighter(colour, 0.14))
             + buttons("47,149 47,168", SILVER, 1.9))
     return Garment(both(half), _sleeve(colour, cuff=colour, trim=lambda arm: brush(
-        arm.along((0.02, 14), (0.2, 17), (0.42, 12)), WHITE, 4, 0.22)))
+        arm.along((0.02, 12), (0.2, 14), (0.42, 10)), WHITE, 4, 0.22)))
 
 
 def trench(colour):
@@ -133,7 +133,7 @@ def puffer(colour):
                      for y in range(166, 350, 31))
     half = (_front(colour, "12,364! 13,250 13,150", 360, quilts + seam("16,150 15,364", SILVER, 2))
             + raised("22,98! 33,104 37,130! 13,152! 19,126", lighter(colour, 0.15)))
-    return Garment(both(half), sleeve(colour, ease=11, cuff=darker(colour, 0.3), cuff_length=0.04, trim=lambda arm: "".join(
+    return Garment(both(half), sleeve(colour, ease=9.5, cuff=darker(colour, 0.3), cuff_length=0.04, trim=lambda arm: "".join(
         folds(arm.along((t, -32), (t + 0.02, 0), (t, 32)), 7) for t in (0.08, 0.22, 0.36, 0.66, 0.8))))
 
 
@@ -142,17 +142,17 @@ def haori(colour):
     weave = scattered(wave, 34)
     half = _front(colour, "22,436! 20,300 19,170", 430, weave + seam("25,112 24,300 27,440", darker(colour, 0.5), 14), 4)
     cord = seam("-20,262 0,272 20,262", GOLD, 2.4) + both(brush("0,272 4,284 5,298", GOLD, 4)) + buttons("0,272", GOLD, 3.6)
-    girth = ((0, 25), (0.2, 28), (0.5, 29), (0.75, 30), (1, 30))
-    under = sleeve(darker(colour, 0.5), ease=6.5)
+    girth = ((0, 22), (0.2, 24), (0.5, 25), (0.75, 26), (1, 27))
+    under = sleeve(darker(colour, 0.5), ease=6)
     return Garment(both(half) + cord, lambda arm: under(arm) + cel(
         arm.tube(girth, 0, 0.84), colour, weave + folds(arm.along((0.25, -10), (0.5, 4), (0.8, 8)), 7), 8))
 
 
 def ceremonial(colour):
-    fringe = piece("58,140! 86,148! 90,170! 62,158!", GOLD, stripes(darker(GOLD, 0.4), 3.5, 1, 90))
+    fringe = piece("58,140! 83,148! 87,170! 62,158!", GOLD, stripes(darker(GOLD, 0.4), 3.5, 1, 90))
     half = (_front(colour, "-1,402! -1,300 -1,138! 12,130", 394, seam("2,140 2,398! 74,390", GOLD, 2.4))
             + piece("20,104! 25,122! 14,134 1,139! 2,124 13,117", darker(colour, 0.2)) + seam("19,107 13,119 3,126", GOLD, 1.6)
-            + fringe + piece("38,126! 76,136 87,149! 60,148 36,133!", GOLD)
+            + fringe + piece("38,126! 74,136 84,149! 60,148 36,133!", GOLD)
             + "".join(seam([(4, y), (18, y + 3), (34 - (y - 170) / 12, y)], GOLD, 2.2)
                       + buttons([(34 - (y - 170) / 12, y)], GOLD, 2.8) for y in range(170, 290, 26)))
     sash = raised("-60,298! 0,301 60,298! 60,313! 0,316 -60,313!", "#B83A5E") + buttons("0,308", GOLD, 8)

@@ -5,11 +5,11 @@ from functools import cache
 from figure import body
 from figure.face import draw_face
 from figure.hair import back_hair, front_hair
-from figure.ink import inside, mirrored
-from figure.skeleton import ARM_GIRTH, NECK, STANDING, eased
+from figure.ink import mirrored
+from figure.skeleton import NECK, STANDING
 from kit.svg import group, placed
 
-_FACE_CENTRE = 53
+FACE_CENTRE = 53
 
 
 def on_arms(draw, pose):
@@ -46,25 +46,35 @@ def dressed_body(look, pose=STANDING):
     def arm(limb):
         return body.bare_arm(limb, skin) + worn.top.limb(limb) + worn.coat.limb(limb)
 
-    def forearm(limb):
-        return inside(limb.tube(eased(ARM_GIRTH, 16), 0.505, 1.05), arm(limb)) if limb.in_front else ""
+    def behind_trunk(limb):
+        return arm(limb.halves()[0])
 
-    return (on_arms(arm, pose) + on_legs(leg, pose) + body.trunk(skin) + worn.trousers.trunk
-            + worn.top.trunk + worn.coat.trunk + worn.accessory.trunk + on_arms(forearm, pose)
-            + hands(skin, pose))
+    def before_trunk(limb):
+        forearm = limb.halves()[1]
+        return (arm(forearm) if forearm else "") + body.hand(limb, skin)
+
+    return (on_legs(leg, pose) + on_arms(behind_trunk, pose) + body.trunk(skin) + worn.trousers.trunk
+            + worn.top.trunk + worn.coat.trunk + worn.accessory.trunk + on_arms(before_trunk, pose))
+
+
+def below_the_head(look, pose):
+    return _nodding(back_hair(look.hair), pose) + dressed_body(look, pose)
+
+
+def posed_head(look, pose, mood):
+    return _nodding(draw_face(look.face, mood, pose.turn) + front_hair(look.hair), pose)
 
 
 def figure(look, pose=STANDING, mood="calm"):
     """The whole man: his crown is at the origin and his soles are at y = HEIGHT."""
-    return (_nodding(back_hair(look.hair), pose) + dressed_body(look, pose)
-            + _nodding(draw_face(look.face, mood, pose.turn) + front_hair(look.hair), pose))
+    return below_the_head(look, pose) + posed_head(look, pose, mood)
 
 
 def head(look, mood="calm"):
     """Face and hair, about 110 wide and 130 high, centred on the origin."""
-    return placed(back_hair(look.hair) + draw_face(look.face, mood) + front_hair(look.hair), 0, -_FACE_CENTRE)
+    return placed(back_hair(look.hair) + draw_face(look.face, mood) + front_hair(look.hair), 0, -FACE_CENTRE)
 
 
 def bust(look, mood="calm", pose=STANDING):
     """The figure with his face on the origin, for a canvas or a clip to cut off where it likes."""
-    return placed(figure(look, pose, mood), 0, -_FACE_CENTRE)
+    return placed(figure(look, pose, mood), 0, -FACE_CENTRE)

@@ -9,7 +9,7 @@ from figure.ink import (both, brush, curve, fill, inside, mirrored, pen, ramp, s
 from kit.palette import WHITE, darker, lighter, mix
 from kit.svg import circle, ellipse, group, placed, radial, rect
 
-OUTLINE = symmetric("0,0 27,9 38,36 37.5,60 34.5,78 28,90.5 15,102 6,107.3 0,108")
+OUTLINE = symmetric("0,0 27,9 38,36 37,60 34,77 29.5,87 18,98.5 7,106.6 0,108")
 EAR = shape("36,60 41,55.5 44.5,60 43,70 39,78 34,79")
 EYE_X, EYE_Y = 18.5, 61
 LASH = "#33182F"

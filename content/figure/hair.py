@@ -7,8 +7,8 @@ from functools import cache
 from figure.face import EAR, OUTLINE
 from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points, ramp, shape, shifted,
                         symmetric, without)
-from kit.palette import darker, lighter
-from kit.svg import clipped, group
+from kit.palette import darker, lighter, mix
+from kit.svg import clipped, element, ellipse, group, radial
 
 CAP = symmetric("0,-10 26,-4 42,16 45,40 41,57! 37.5,57! 35.5,68! 33,44 24,27 0,22")
 _LEFT_EAR = shape("-36,60 -41,55.5 -44.5,60 -43,70 -39,78 -34,79")
@@ -27,12 +27,12 @@ class Lock:
         root, tip = self.spine[0], self.spine[-1]
         inner = len(self.spine) - 2
         sides = []
-        for side in (-1, 1):
+        for side in (1, -1):  # Clockwise like the cap, or their overlap would be a hole.
             x, y = normal(root, self.spine[1])
             run = [(root[0] + x * side * self.width * 0.1, root[1] + y * side * self.width * 0.1, True)]
             for index, (before, here, after) in enumerate(zip(self.spine, self.spine[1:], self.spine[2:])):
                 x, y = normal(before, after)
-                half = side * self.width / 2 * (1 - 0.55 * index / inner)
+                half = side * self.width / 2 * (1 - 0.72 * index / inner)
                 run.append((here[0] + x * half, here[1] + y * half, False))
             sides.append(run)
         return sides[0] + [(*tip[:2], True)] + sides[1][::-1]
@@ -89,34 +89,49 @@ def paired(some):
 
 def curls(centres, size):
     """Comma-shaped locks that turn alternately left and right."""
-    comma = ((-0.3, -1.1), (0.5, -0.35), (0.45, 0.55), (-0.4, 0.95))
+    comma = ((-0.35, -1.2), (0.45, -0.6), (0.62, 0.2), (0.2, 0.85), (-0.5, 0.95))
     return tuple(Lock(tuple((x + dx * size * (-1) ** index, y + dy * size) for dx, dy in comma),
-                      size * 1.25) for index, (x, y, _) in enumerate(points(centres)))
+                      size * 1.2) for index, (x, y, _) in enumerate(points(centres)))
 
 
 def _lock(lock, tones, colour):
+    """It shades the locks under it, and has a lighter ridge; both fade out towards the root."""
     root, tip = lock.spine[0], lock.spine[-1]
-    fading = ramp(root, tip, (0.12, edge_of(colour), 0), (0.8, edge_of(colour), 0.9))
-    return fill(lock.outline(), tones) + pen(curve(lock.sides()), fading, 0.9)
+
+    def fading(tone, opacity):
+        return ramp(root, tip, (0.15, tone, 0), (0.7, tone, opacity))
+
+    return (fill(shifted(lock.outline(), -1.4, 2), fading(darker(colour, 0.7), 0.34))
+            + fill(lock.outline(), tones) + fill(lens(lock.spine, lock.width * 0.2), fading(lighter(colour, 0.5), 0.4))
+            + pen(curve(lock.sides()), fading(edge_of(colour), 0.8), 0.7))
+
+
+def _cut_to(outlines, body):
+    return clipped(body, "".join(f'<path d="{one}"/>' for one in outlines))
 
 
 def _layer(base, some, tones, colour):
     """One outline round everything, then each lock with its own fading edges."""
     outlines = [base] * bool(base) + [lock.outline() for lock in some]
-    return (pen("".join(outlines), edge_of(colour), 2.4) + fill(base, darker(colour, 0.3))
-            + "".join(_lock(lock, tones, colour) for lock in some))
+    contour = element("path", d="".join(outlines), fill=colour, stroke=edge_of(colour), stroke_width=1.9,
+                      stroke_miterlimit=5)
+    under = ramp((0, 4), (0, 34), (0, darker(colour, 0.08), 1), (1, darker(colour, 0.36), 1))
+    return contour + _cut_to(outlines, fill(base, under) + "".join(_lock(lock, tones, colour) for lock in some))
 
 
 def _shine(hair):
-    streaks = []
-    for index, x in enumerate(range(-36, 37, 4)):
-        y = hair.shine_y + 4 - x * x / 190 + (1.5, -1.5, 0.5)[index % 3]
-        reach = (7, 4, 5.5, 3, 6)[index % 5]
-        if index % 7 != 3:
-            streaks.append(lens([(x - x * reach / 70, y - reach), (x + x * reach / 70, y + reach)], 3.2))
-    band = lens([(-44, hair.shine_y - 6), (0, hair.shine_y + 4), (44, hair.shine_y - 6)], 13)
-    return (fill(band, lighter(hair.colour, 0.5), 0.22)
-            + fill("".join(streaks), lighter(hair.colour, 0.6), 0.7))
+    """A jagged band of light round the crown."""
+    def edge(way, reaches):
+        run = []
+        for index, x in enumerate(range(-39, 40, 3)):
+            reach = reaches[index % len(reaches)] * (1 - (x / 44) ** 2) * way
+            run.append((x + x * reach / 50, hair.shine_y + 3 - x * x / 210 + reach, True))
+        return run
+
+    band = shape(edge(-1, (1, 4.5, 1.2, 3, 0.4, 6, 1)) + edge(1, (7, 0.6, 4, 1.4, 8.5, -0.4))[::-1])
+    light = mix(lighter(hair.colour, 0.6), "#FFF3DC", 0.15)
+    return (ellipse(2, hair.shine_y, 44, 17, radial((light, 0.3), (light, 0)))
+            + fill(band, ramp((-40, 0), (40, 0), (0, light, 0.15), (0.7, light, 0.75), (1, light, 0.3))))
 
 
 @cache
@@ -133,9 +148,8 @@ def front_hair(hair):
                  (1, darker(colour, 0.14), 1))
     outlines = [hair.cap] + [lock.outline() for lock in hair.locks]
     on_brow = group(*(fill(shifted(one, -1, 4), "#B0506A") for one in outlines), opacity=0.26)
-    shine = clipped(_shine(hair), "".join(f'<path d="{one}"/>' for one in outlines))
     return (inside(OUTLINE, on_brow) + hair.under + _layer(hair.cap, hair.locks, tones, colour)
-            + shine + hair.over)
+            + _cut_to(outlines, _shine(hair)) + hair.over)
 
 
 def whole_hair(hair):

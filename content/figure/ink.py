@@ -8,11 +8,12 @@ import re
 from functools import cache
 
 from baker.picture import define
-from kit.palette import PLUM, darker
-from kit.svg import clipped, group
+from kit.palette import PLUM, WHITE, darker
+from kit.svg import clipped, gradient, group
 
-LINE = 1.6
-SHADE = "#5A2A66"
+LINE = 1.45
+SHADE = "#381650"
+_LIGHT_FALL = gradient((WHITE, 0.12), (WHITE, 0), (SHADE, 0.08))
 _PAIR = re.compile(r"(-?[\d.]+),(-?[\d.]+)")
 
 
@@ -67,6 +68,7 @@ def symmetric(written):
     return shape(half + [(-x, y, corner) for x, y, corner in reversed(half) if x])
 
 
+@cache
 def shifted(outline, right, down):
     return _PAIR.sub(lambda pair: f"{float(pair[1]) + right:.1f},{float(pair[2]) + down:.1f}", outline)
 
@@ -112,15 +114,25 @@ def lens(written, width):
     return shape([(*spine[0][:2], True), *left, (*spine[-1][:2], True), *reversed(right)])
 
 
+@cache
+def _lenses(written, width):
+    return "".join(lens(one, width) for one in written.split("|"))
+
+
+def _strokes(written, width):
+    return _lenses(written, width) if isinstance(written, str) else lens(written, width)
+
+
 def brush(written, colour=PLUM, width=1.5, opacity=1):
     """Tapered strokes; a text holds several, parted by `|`."""
-    strokes = written.split("|") if isinstance(written, str) else [written]
-    return fill("".join(lens(one, width) for one in strokes), colour, opacity)
+    return fill(_strokes(written, width), colour, opacity)
 
 
 def folds(written, width=4):
     """Creases in cloth of any colour: a soft shadow with a fine line in it."""
-    return brush(written, SHADE, width, 0.16) + brush(written, "#2E1433", 1.1, 0.42)
+    return (fill(shifted(_strokes(written, width * 0.6), 1, -2.2), WHITE, 0.13)
+            + fill(shifted(_strokes(written, width * 1.3), -0.5, 1.5), SHADE, 0.12)
+            + brush(written, "#22102B", 0.9, 0.4))
 
 
 def seam(written, colour, width=1.1):
@@ -140,11 +152,17 @@ def inside(outline, body):
     return clipped(body, f'<path d="{outline}"/>')
 
 
+def rim(outline, depth, colour, opacity):
+    """The strip along a shape's left edge, or its right for a negative `depth`; cut it to the shape."""
+    return (f'<path d="{outline}{shifted(outline, depth, -abs(depth) / 3)}" fill="{colour}" '
+            f'fill-opacity="{opacity}" fill-rule="evenodd"/>')
+
+
 def cel(outline, colour, details="", depth=5, line=LINE):
-    """A filled and outlined shape with `details` cut to it, and a shade along its left edge."""
+    """A filled and outlined shape with `details` cut to it, lit from the upper right."""
     if depth:
-        details += (f'<path d="{outline}{shifted(outline, depth, -depth / 3)}" fill="{SHADE}" '
-                    'fill-opacity="0.15" fill-rule="evenodd"/>')
+        details += (fill(outline, _LIGHT_FALL) + rim(outline, depth, SHADE, 0.15)
+                    + rim(outline, -depth / 2.2, WHITE, 0.13))
     return (fill(outline, colour) + (inside(outline, details) if details else "")
             + pen(outline, edge_of(colour), line))
 
@@ -173,3 +191,10 @@ def without(body, *outlines):
     holes = "".join(fill(outline, "#000") for outline in outlines)
     return group(body, mask=define("mask", f'maskUnits="userSpaceOnUse" {area}',
                                    f'<rect {area} fill="#fff"/>{holes}'))
+
+
+def silhouette(body, colour, detail=0.0):
+    """`body` in one colour, through which `detail` of its own light and shade still shows."""
+    rows = " ".join(f"{detail / 3:.3f} " * 3 + f"0 {int(colour[i:i + 2], 16) / 255:.3f}" for i in (1, 3, 5))
+    return group(body, filter=define("filter", 'color-interpolation-filters="sRGB"',
+                                     f'<feColorMatrix values="{rows} 0 0 0 1 0"/>'))

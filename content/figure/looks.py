@@ -7,7 +7,7 @@ from figure import accessories, coats, face, footwear, hairstyles, tops, trouser
 from figure.face import Face
 from figure.hair import Hair
 from figure.tailoring import Garment
-from figure.wardrobe import CAMEL, CHARCOAL, CREAM, DENIM, NAVY, OLIVE, TAN, WINE
+from figure.wardrobe import CAMEL, CHARCOAL, CREAM, DENIM, INK, NAVY, OLIVE, TAN, WINE
 from kit.palette import PAPER, WHITE
 
 # The game has two bodies, each shared by four companions, and so two skin tones.
@@ -63,7 +63,7 @@ LOOKS = {
               Outfit(tops.ruffled(tops.LINEN), trousers.dress_trousers("#F3ECE2"),
                      footwear.oxfords(PAPER, CAMEL), coats.tailcoat("#F8F2E8", "#E8C35E"))),
     108: Look(Face(FAIR, "#9468DB", "#85809F", 0.82, 1.2, 0.4, 2.1), hairstyles.long_straight("#D6D4EA"),
-              Outfit(tops.roll_neck("#35304A"), trousers.slacks("#35304A"),
+              Outfit(tops.roll_neck(INK), trousers.slacks(INK),
                      footwear.chelsea_boots(CHARCOAL), coats.blazer("#7760B3", "#D6D4EA"))),
 }
 assert LOOKS.keys() == CAST.keys()
@@ -71,5 +71,5 @@ assert LOOKS.keys() == CAST.keys()
 ANYONE = Look(Face(WARM, "#8A5A44", "#4E342C", lips="soft"), hairstyles.tousled("#6B4A3E"),
               Outfit(tops.breton(NAVY), trousers.chinos("#D9BE94"), footwear.trainers(PAPER, NAVY)))
 
-BUTLER = Outfit(tops.waistcoat("#8A84A0"), trousers.slacks("#35304A"), footwear.oxfords(CHARCOAL),
-                coats.tailcoat("#35304A", "#514A6B"))
+BUTLER = Outfit(tops.waistcoat("#8A84A0"), trousers.slacks(INK), footwear.oxfords(CHARCOAL),
+                coats.tailcoat(INK, "#625B80"))

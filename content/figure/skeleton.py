@@ -5,16 +5,17 @@ is the mirror image of its description.
 """
 
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from figure.ink import normal, shape
 from kit.svg import placed
 
 HEIGHT = 758
-SHOULDER = (66, 164)
+SHOULDER = (64, 162)
 HIP = (27, 365)
 NECK = (0, 100)
-ARM_GIRTH = ((0, 18.5), (0.14, 19), (0.32, 17), (0.5, 14), (0.63, 14.8), (0.84, 10.6), (1, 8.6))
+_FOLDED = math.radians(85)
+ARM_GIRTH = ((0, 16.5), (0.14, 17), (0.32, 15), (0.5, 12.4), (0.63, 13), (0.84, 9.6), (1, 8))
 LEG_GIRTH = ((0, 27), (0.2, 25.5), (0.36, 21.5), (0.5, 17), (0.65, 18.5), (0.85, 12), (1, 9.5))
 
 
@@ -29,8 +30,8 @@ def girth_at(girth, t):
 class Limb:
     """A place on a limb is `t`: 0 at the root, 0.5 at the elbow or knee and 1 at the end.
 
-    `tip` names the hand's gesture, `twist` turns the hand or foot and `flipped` mirrors it. An arm
-    that is `in_front` crosses the body.
+    `tip` names the hand's gesture, `twist` turns the hand or foot and `flipped` mirrors it. A limb
+    that is folded right over is drawn as two, each with only its `span`.
     """
 
     root: tuple
@@ -39,7 +40,22 @@ class Limb:
     tip: str = "relaxed"
     twist: float = 0
     flipped: bool = False
-    in_front: bool = False
+    span: tuple = (0, 2)
+
+    @property
+    def bend(self):
+        """The angle at the joint in radians; it is negative when the outer side is pinched."""
+        upper, lower = normal(self.root, self.joint), normal(self.joint, self.end)
+        return math.atan2(upper[0] * lower[1] - upper[1] * lower[0],
+                          upper[0] * lower[0] + upper[1] * lower[1])
+
+    def halves(self):
+        """What lies behind the trunk, and the forearm if it is folded in front."""
+        if abs(self.bend) < _FOLDED:
+            return self, None
+        (x, y), root, end = self.joint, self.root, self.end
+        return (replace(self, end=(2 * x - root[0], 2 * y - root[1]), span=(0, 0.5)),
+                replace(self, root=(2 * x - end[0], 2 * y - end[1]), span=(0.5, 2)))
 
     def _bone(self, t):
         return (self.root, self.joint, t * 2) if t <= 0.5 else (self.joint, self.end, t * 2 - 1)
@@ -62,9 +78,7 @@ class Limb:
     def edge(self, girth, side, start, stop):
         """The points of one side, with a crease on the inside of a bend."""
         upper, lower = normal(self.root, self.joint), normal(self.joint, self.end)
-        bend = math.atan2(upper[0] * lower[1] - upper[1] * lower[0],
-                          upper[0] * lower[0] + upper[1] * lower[1])
-        half = girth_at(girth, 0.5)
+        bend, half = self.bend, girth_at(girth, 0.5)
         pinched = bend * side < -0.5
         lost = half * math.tan(min(abs(bend), 2.5) / 2) if pinched else 0
         run = []
@@ -74,23 +88,31 @@ class Limb:
                 reach = side * math.hypot(half, lost) / math.hypot(x, y)
                 run.append((self.joint[0] + x * reach, self.joint[1] + y * reach, pinched))
             elif t in (start, stop) or math.dist(self.at(t), self.joint) > lost * 1.3:
-                run.append((*self.at(t, side * girth_at(girth, t)), t == stop or t == start > 0))
+                run.append((*self.at(t, side * girth_at(girth, t)),
+                            t in (start, stop) and t not in self.span))
         return run
 
+    def _closure(self, girth, t, way):
+        """The points across one end: a dome at a shoulder or an elbow, and elsewhere a hem."""
+        if t not in self.span:
+            return [self.at(t + 0.008)]
+        half = girth_at(girth, t)
+        reach = way * half / (2 * math.dist(*self._bone(t)[:2]))
+        return self.along((t + reach * 0.7, way * half * 0.7), (t + reach, 0),
+                          (t + reach * 0.7, -way * half * 0.7))
+
     def tube(self, girth, start=0, stop=1):
-        """The outline from `start` to `stop`; it is rounded at the root."""
-        outer, inner = self.edge(girth, 1, start, stop), self.edge(girth, -1, start, stop)
-        dome = []
-        if start == 0:
-            half, length = girth[0][1], math.dist(self.root, self.joint) * 2
-            dome = self.along((-half * 0.7 / length, -half * 0.7), (-half / length, 0),
-                              (-half * 0.7 / length, half * 0.7))
-        return shape(outer + [self.at(stop + 0.008)] + inner[::-1] + dome)
+        """The outline from `start` to `stop`."""
+        start, stop = max(start, self.span[0]), min(stop, self.span[1])
+        if start >= stop:
+            return ""
+        return shape(self.edge(girth, 1, start, stop) + self._closure(girth, stop, 1)
+                     + self.edge(girth, -1, start, stop)[::-1] + self._closure(girth, start, -1))
 
 
 def eased(girth, ease, at_least=0):
     """The girth of a garment that stands `ease` off the limb and is nowhere under `at_least`."""
-    return tuple((t, max(half + ease * (0.7 if t == 0 else 1), at_least)) for t, half in girth)
+    return tuple((t, max(half + ease * (0.75 if t in (0, 1) else 1), at_least)) for t, half in girth)
 
 
 def _limb(root, lengths, angles, **more):
@@ -110,11 +132,13 @@ def leg(upper, lower, reach=1, **more):
     return _limb(HIP, (182 * reach, 172), (upper, lower), **more)
 
 
-AT_SIDE = arm(10, 1)
-ON_HIP = arm(27, -24, "resting", reach=0.82, twist=22, in_front=True)
-ON_HEART = arm(9, -132, "flat", reach=0.8, twist=-6, in_front=True, flipped=True)
-OFFERING = arm(11, 122, "open", reach=0.55, twist=8, flipped=True, in_front=True)
-WAVING = arm(38, 166, "open", reach=0.92, in_front=True)
+AT_SIDE = arm(10, -1)
+ON_HIP = arm(28, -27, "resting", reach=0.84, twist=16)
+ON_HEART = arm(8, -134, "flat", reach=0.88, twist=-8)
+AT_CHIN = arm(-3, -166, "pensive", reach=1.04, twist=-4)
+CROSSED = arm(7, -104, "tucked", reach=1.12)
+OFFERING = arm(9, 128, "open", reach=0.62, twist=8)
+WAVING = arm(30, 168, "open", reach=0.92, flipped=True)
 CHEERING = arm(128, 168, "fist")
 
 
@@ -124,8 +148,8 @@ class Pose:
 
     left_arm: Limb = AT_SIDE
     right_arm: Limb = AT_SIDE
-    left_leg: Limb = leg(0.5, 0)
-    right_leg: Limb = leg(4.5, 3)
+    left_leg: Limb = leg(0, -0.5)
+    right_leg: Limb = leg(6, 1.5, twist=-3)
     nod: float = 0
     turn: float = 0
 

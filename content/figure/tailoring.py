@@ -78,8 +78,8 @@ def column(x, top, bottom, count):
 
 def flank(ease, hem, flare=0):
     """The right edge of a bodice, from the shoulder down to the hem."""
-    edge = [(42, 135 - ease * 0.75), (69 + ease * 0.4, 146 - ease * 0.75, True), (64 + ease * 0.5, 178),
-            (59 + ease * 0.7, 210), (54 + ease, 250), (48.5 + ease * 1.15, 298)]
+    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146 - ease * 0.72, True), (62 + ease * 0.5, 178),
+            (58.5 + ease * 0.7, 210), (54 + ease, 250), (48.5 + ease * 1.15, 298)]
     if hem <= WAIST + 4:
         return edge + [(49 + ease * 0.8, hem, True)]
     if hem > 400:
@@ -88,8 +88,8 @@ def flank(ease, hem, flare=0):
 
 
 CREW_NECK = "0,141 14,135 20.5,119!"
-V_NECK = "0,166! 20.5,119!"
-COLLAR_NECK = "0,134! 19,116!"
+V_NECK = "0,167! 16,141 21,119!"
+COLLAR_NECK = "0,134! 13,129 21,118!"
 _BODY_FOLDS = "-56,214 -44,238 -38,268|57,220 47,246 43,272|-46,286 -32,304 -14,312|47,292 36,308 24,314"
 
 
@@ -113,13 +113,13 @@ def band(limb, girth, start, stop, colour, details=""):
 
 def sleeve(colour, stop=CUFF, ease=4, weave="", cuff=None, cuff_length=0.07, ribbed=False, trim=None):
     """A function that draws the sleeve on an arm; `trim` adds details for that arm."""
-    girth = eased(ARM_GIRTH, ease, 15 + ease if stop < 0.5 else 0)
+    girth = eased(ARM_GIRTH, ease, 13.5 + ease if stop < 0.5 else 0)
 
     @cache
     def draw(arm):
         creases = "".join(folds(arm.along(*crease)) for crease in (
             ((0.14, -18), (0.22, -6), (0.33, 2)), ((0.43, -18), (0.47, -4), (0.46, 9)),
-            ((0.56, -18), (0.545, -5), (0.58, 8)), ((0.82, 14), (0.86, 2), (0.87, -10))))
+            ((0.56, -18), (0.545, -5), (0.58, 8)), ((0.82, 12), (0.86, 2), (0.87, -8))))
         cloth = cel(arm.tube(girth, 0, stop), colour, weave + creases + (trim(arm) if trim else ""), 7)
         if not cuff:
             return cloth

@@ -48,7 +48,7 @@ def roll_neck(colour):
 
 def cable_knit(colour):
     return Garment(bodice(colour, hem=358, ease=5.5, details=cables(colour) + hem_band(colour, 358))
-                   + _neckband(colour), sleeve(colour, ease=5.5, weave=cables(colour), cuff=colour, ribbed=True))
+                   + _neckband(colour), sleeve(colour, ease=4.5, weave=cables(colour), cuff=colour, ribbed=True))
 
 
 def hoodie(colour):
@@ -57,7 +57,7 @@ def hoodie(colour):
                        folds("36,118 28,136 10,148")))
     cords = both(seam("10,150 12,176 10,202", WHITE, 2.2) + seam("10,202 10,208", GOLD, 2.6))
     return Garment(bodice(colour, hem=358, ease=5.5, details=pouch + hem_band(colour, 358)) + hood + cords,
-                   sleeve(colour, ease=5.5, cuff=colour, ribbed=True))
+                   sleeve(colour, ease=4.5, cuff=colour, ribbed=True))
 
 
 def polo(colour, trim):
@@ -80,7 +80,7 @@ def flannel(colour):
 def holiday_shirt(colour):
     petals = "".join(placed(circle(0, -4.6, 3.6, WHITE), angle=angle) for angle in range(0, 360, 72))
     weave = scattered(brush("2,2 10,10", "#2E8070", 5) + petals + circle(0, 0, 2.2, GOLD), 46)
-    return _open_shirt(colour, weave, sleeve(colour, 0.36, 5, weave))
+    return _open_shirt(colour, weave, sleeve(colour, 0.36, 4, weave))
 
 
 def _over_shirt(outline, colour, details, under):
@@ -120,7 +120,7 @@ def ruffled(colour):
                     for y, half in ((206, 12), (186, 17), (164, 20)))
     blouse = shirt(colour)
     return Garment(blouse.trunk + tiers + buttons("0,138", ROSE, 5), sleeve(
-        colour, ease=5.5, cuff=LINEN, cuff_length=0.12, ribbed=True))
+        colour, ease=4.5, cuff=LINEN, cuff_length=0.12, ribbed=True))
 
 
 def chef_whites(trim):
@@ -128,4 +128,4 @@ def chef_whites(trim):
     scarf = (raised("-21,112! 0,124 21,112! 24,123! 0,138 -24,123!", trim)
              + both(raised("1,134! 14,146 15,164! 4,152", trim)) + buttons("0,135", trim, 4.5))
     return Garment(bodice(LINEN, COLLAR_NECK, 362, 5, front) + scarf,
-                   sleeve(LINEN, 0.74, 5, cuff=trim, cuff_length=0.08))
+                   sleeve(LINEN, 0.74, 4, cuff=trim, cuff_length=0.08))

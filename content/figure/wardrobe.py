@@ -9,8 +9,8 @@ from kit.svg import circle, text
 
 HAIR, COAT, TOP, TROUSERS, SOCKS, SHOES, ACCESSORY = range(1, 8)
 IDS_PER_PART = 10000
-NAVY, CHARCOAL, WINE, CAMEL, CREAM = "#3B4678", "#3F3A50", "#A23B57", "#D2A56E", "#F6EAD6"
-DENIM, OLIVE, TAN, FOREST = "#5F87BD", "#7C8A58", "#A9673F", "#3F7563"
+NAVY, CHARCOAL, WINE, CAMEL, CREAM = "#3B4678", "#4B465E", "#A23B57", "#D2A56E", "#F6EAD6"
+INK, DENIM, OLIVE, TAN, FOREST = "#3F3A58", "#5F87BD", "#7C8A58", "#A9673F", "#3F7563"
 
 # Shoes go over the socks and under the trousers; an accessory's depth depends on where it is worn.
 SHOE_DEPTH, UNDER_CHIN, UNDER_HAIR, OVER_HAIR = 2, 7, 9, 12
@@ -54,7 +54,7 @@ _RAILS = {
         Item(coats.tweed("#B08F6E"), 16, 5000),
         Item(coats.trench(CAMEL), 18, 6200, view=(0, 322, 436)),
         Item(coats.haori("#4A5FA5"), 21, diamonds=60, view=(0, 274, 340)),
-        Item(coats.tailcoat("#35304A", "#514A6B"), 24, 8800, view=(0, 326, 436)),
+        Item(coats.tailcoat(INK, "#625B80"), 24, 8800, view=(0, 326, 436)),
         Item(coats.ceremonial("#F8F4F0"), 28, diamonds=120),
     ),
     TOP: (

@@ -66,20 +66,6 @@ def _thought(width, height, radius):
                                        line=2.5, stroke=BLUSH))
 
 
-def _sofa():
-    velvet = lighter(ROSE, 0.2)
-    arm = (rect(6, 104, 52, 110, shaded(velvet), 24, line=3) + circle(32, 128, 12, "none", line=2)
-           + path("M40 214L34 248H48L62 214Z", shaded(GOLD), line=3))
-    tufts = "".join(circle(x, y, 4, darker(velvet, 0.35))
-                    for y, first in ((64, 120), (100, 90)) for x in range(first, 361 - first, 60))
-    return Picture(360, 260, ellipse(180, 246, 170, 12, PLUM, opacity=0.18)
-                   + path("M36 170V70Q36 34 92 34Q130 6 180 6Q230 6 268 34Q324 34 324 70V170Z",
-                          shaded(darker(velvet, 0.1)), line=3)
-                   + tufts + rect(40, 186, 280, 32, shaded(GOLD), 10, line=3)
-                   + rect(44, 146, 272, 52, shaded(velvet), 20, line=3)
-                   + stitches(64, 154, 232, 36, 14, WHITE) + arm + placed(arm, 360, flip=True))
-
-
 def _bake_entries(pack):
     for path_stem, states, picture in (
             ("manLayer/m_xinxiang", ("", "1"), _entry("mail", "信箱", lighter(SKY, 0.5))),
@@ -117,7 +103,6 @@ def bake(pack):
     pack.picture("pic/choose/c_jiesuo.png", _next_level_bar())
     pack.picture("pic/choose/c_kejihuo.png", over(padded(tag(112, 40, "可解鎖", GOLD), 124, 52),
                                                   sparkle(112, 11, 11, line=1.5)))
-    pack.picture("pic/choose/c_yizi.png", _sofa())
     pack.picture("pic/manLayer/m_clues1.png", _thought(200, 100, 30))
     pack.picture("pic/manLayer/m_clues2.png", _thought(22, 22, 9))
     pack.picture("pic/manLayer/m_clues3.png", _thought(14, 14, 5))
