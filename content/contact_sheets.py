@@ -4,10 +4,10 @@ import argparse
 import base64
 import json
 import random
+import subprocess
 from collections import defaultdict
 from pathlib import Path
 
-from baker import convert
 from baker.picture import Picture
 from figure.looks import FAIR, LOOKS
 from figure.wardrobe import ACCESSORY, COAT, HAIR, SHOES, SOCKS, TOP, TROUSERS
@@ -41,7 +41,8 @@ def _png_size(file):
 
 
 def _write(file, width, height, body):
-    file.write_bytes(convert.png(Picture(width, height, rect(0, 0, width, height, BACKDROP) + body).svg()))
+    sheet = Picture(width, height, rect(0, 0, width, height, BACKDROP) + body)
+    subprocess.run(["rsvg-convert", "--unlimited", "--output", file], input=sheet.svg().encode(), check=True)
 
 
 def _thumbnail(file, index):

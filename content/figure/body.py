@@ -96,7 +96,7 @@ def neck(skin):
     under_chin = fill(shape("-20,84! 20,84! 19,104! 4,119 -19,114!"), shade)
     bones = both(brush("5,145 18,141 38,142", skin_edge(skin), 1.1, 0.5)
                  + brush("13,116 9,130 4,141", shade, 1.8))
-    return _skin(_TRUNK, skin, under_chin + bones)
+    return _skin(_TRUNK, skin, under_chin + bones + brush("-3,121 0,123.5 3,121", skin_edge(skin), 0.9, 0.45))
 
 
 @cache

@@ -9,9 +9,9 @@ from figure.ink import (both, brush, curve, fill, inside, mirrored, pen, ramp, s
 from kit.palette import WHITE, darker, lighter, mix
 from kit.svg import circle, ellipse, group, placed, radial, rect
 
-OUTLINE = symmetric("0,0 27,9 38,36 37,60 34,77 29.5,87 18,98.5 7,106.6 0,108")
+OUTLINE = symmetric("0,0 27,9 38,36 37,60 34.5,77 30.5,88 20,98.5 8.5,106.8 0,108.2")
 EAR = shape("36,60 41,55.5 44.5,60 43,70 39,78 34,79")
-EYE_X, EYE_Y = 18.5, 61
+EYE_X, EYE_Y = 18.2, 60
 LASH = "#33182F"
 FLUSH = "#F2728C"
 
@@ -39,14 +39,14 @@ class Mood:
     lids: float = 1
     frown: float = 0
     lift: float = 0
-    blush: float = 0.2
+    blush: float = 0.14
     glance: float = 0
     beaming: bool = False
 
 
 MOODS = {
     "calm": Mood(),
-    "smile": Mood("smile", 0.94, -0.8, 1, 0.32),
+    "smile": Mood("smile", 0.94, -0.8, 1, 0.26),
     "laugh": Mood("laugh", 0, -1.2, 2, 0.45, beaming=True),
     "shy": Mood("waver", 0.86, -3, 0.5, 0.85, glance=2.8),
     "surprised": Mood("gasp", 1.25, -1.5, 4),
@@ -67,23 +67,23 @@ def skin_edge(skin):
 
 
 def _iris(face, mood, side):
-    x, size = 0.3 + mood.glance * side, 4.5 if mood.lids > 1.1 else 5.1
+    x, size = 0.3 + mood.glance * side, 4.1 if mood.lids > 1.1 else 4.7
     tones = ramp((0, -6), (0, 5), (0, darker(face.iris, 0.75), 1), (0.55, face.iris, 1),
                  (1, lighter(face.iris, 0.55), 1))
     return (ellipse(x, -0.6, size, size * 1.14, tones, stroke=darker(face.iris, 0.8), stroke_width=0.7)
-            + ellipse(x, -0.9, 2, 2.7, LASH)
+            + ellipse(x, -0.9, 1.8, 2.5, LASH)
             + brush([(x - 3.2, 2), (x, 3.5), (x + 3.2, 2)], lighter(face.iris, 0.7), 1.3, 0.8)
-            + circle(x - 2.1 * side, -2.1, 1.45, WHITE) + circle(x + 2.4 * side, 1.7, 0.7, WHITE))
+            + circle(x - 1.9 * side, -1.8, 1.3, WHITE) + circle(x + 2.4 * side, 1.7, 0.7, WHITE))
 
 
 def _open_eye(face, mood, side):
-    top, outer = -5.6 * face.eye_height * mood.lids, -face.eye_slant
+    top, outer = -5.1 * face.eye_height * mood.lids, -face.eye_slant
     inner_top = top * 0.78 + max(mood.frown, 0) * 0.35 + face.eye_slant * 0.2
-    low = 3.2 + 1.5 * face.eye_height
+    low = 2.7 + 1.3 * face.eye_height
     lid = [(-9.6, 1.8, True), (-5, inner_top), (2.5, top + outer * 0.15), (10.6, outer, True)]
     white = shape(lid + [(6.6, low - 1 + outer * 0.3), (-1.5, low)])
-    lash = shape(lid + [(8.8, outer + 2.8, True), (13.2, outer - 1.2, True),
-                        (8.6, top * 0.62 + outer * 0.6 - 2), (2, top - 2.1), (-5.6, inner_top - 1.2)])
+    lash = shape(lid + [(8.8, outer + 2.8, True), (12.4, outer - 0.6, True),
+                        (8.6, top * 0.62 + outer * 0.6 - 1.7), (2, top - 1.8), (-5.6, inner_top - 1.2)])
     return (fill(shape([(-8, 0), (-4, top - 3), (5, top - 3.8), (12, outer - 2), (2, 0)]),
                  skin_shade(face.skin), 0.55)
             + fill(white, "#FFFCFA")
@@ -102,8 +102,8 @@ def _eye(face, mood, side):
 
 
 def _brow(face, mood):
-    tilt, y = mood.frown + face.brow_slant, -12 - mood.lift
-    half = face.brow_width / 2
+    tilt, y = mood.frown + face.brow_slant, -11 - mood.lift
+    half = face.brow_width * 0.56
     return fill(shape([(-11.5, y + 1 + tilt + half, True), (-11, y + 0.6 + tilt - half * 0.7, True),
                        (4, y - 1.4 - half - tilt * 0.1), (14, y + 1 - tilt * 0.55, True),
                        (4, y - 1.4 + half - tilt * 0.1)]), face.brow)
@@ -127,7 +127,7 @@ _OPEN_MOUTHS = {
 
 def _mouth(name, skin):
     if name in _CLOSED_MOUTHS:
-        return (brush("-5.5,92.5 0,94 5.5,92.5", FLUSH, 3, 0.26)
+        return (brush("-5.5,92.5 0,94 5.5,92.5", FLUSH, 2.6, 0.16)
                 + brush(_CLOSED_MOUTHS[name], skin_edge(skin), 1.4)
                 + brush("-3,96.6 0,97.1 3,96.6", skin_shade(skin), 1.6))
     outline = shape(_OPEN_MOUTHS[name])
@@ -137,8 +137,8 @@ def _mouth(name, skin):
 
 
 def _nose(skin):
-    return (fill(shape("-2.6,62! -2.2,72 -0.6,80.5! -4.6,77.6!"), skin_shade(skin), 0.75)
-            + brush("-3,73 -4,78 -0.5,80.8", skin_edge(skin), 0.9, 0.75)
+    return (fill(shape("-6,53! -2.6,60 -1.6,72 -0.6,80.5! -4.8,77.6! -3.6,66"), skin_shade(skin), 0.75)
+            + brush("-2.6,68 -4.2,77.6 -0.5,80.8", skin_edge(skin), 0.9, 0.75)
             + brush("1.4,80.6 3.8,79.6", skin_edge(skin), 0.9, 0.7)
             + ellipse(0.8, 76, 0.9, 1.8, WHITE, opacity=0.6))
 

@@ -10,9 +10,12 @@ from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points,
 from kit.palette import darker, lighter, mix
 from kit.svg import clipped, element, ellipse, group, radial
 
-CAP = symmetric("0,-10 26,-4 42,16 45,40 41,57! 37.5,57! 35.5,68! 33,44 24,27 0,22")
+CAP = symmetric("0,-13 25,-7 41,14 45,40 41,57! 37.5,57! 35.5,68! 33,44 23,26 9,20 0,21!")
 _LEFT_EAR = shape("-36,60 -41,55.5 -44.5,60 -43,70 -39,78 -34,79")
 _NECK_AND_TRUNK = symmetric("0,90! 18,90! 19,112! 26,114! 32,126! 72,140! 92,165! 92,400! 0,400!")
+
+# The part of its width that a lock has at each inner point, by the length of its spine.
+_SWELLS = {3: (1,), 4: (1, 0.66), 5: (0.8, 1, 0.55), 6: (0.7, 1, 0.85, 0.55)}
 
 
 @dataclass(frozen=True)
@@ -25,14 +28,13 @@ class Lock:
     @cache
     def sides(self):
         root, tip = self.spine[0], self.spine[-1]
-        inner = len(self.spine) - 2
         sides = []
         for side in (1, -1):  # Clockwise like the cap, or their overlap would be a hole.
             x, y = normal(root, self.spine[1])
             run = [(root[0] + x * side * self.width * 0.1, root[1] + y * side * self.width * 0.1, True)]
             for index, (before, here, after) in enumerate(zip(self.spine, self.spine[1:], self.spine[2:])):
                 x, y = normal(before, after)
-                half = side * self.width / 2 * (1 - 0.72 * index / inner)
+                half = side * self.width / 2 * _SWELLS[len(self.spine)][index]
                 run.append((here[0] + x * half, here[1] + y * half, False))
             sides.append(run)
         return sides[0] + [(*tip[:2], True)] + sides[1][::-1]
@@ -115,7 +117,7 @@ def _layer(base, some, tones, colour):
     outlines = [base] * bool(base) + [lock.outline() for lock in some]
     contour = element("path", d="".join(outlines), fill=colour, stroke=edge_of(colour), stroke_width=1.9,
                       stroke_miterlimit=5)
-    under = ramp((0, 4), (0, 34), (0, darker(colour, 0.08), 1), (1, darker(colour, 0.36), 1))
+    under = ramp((0, 4), (0, 34), (0, darker(colour, 0.05), 1), (1, darker(colour, 0.24), 1))
     return contour + _cut_to(outlines, fill(base, under) + "".join(_lock(lock, tones, colour) for lock in some))
 
 
@@ -123,12 +125,12 @@ def _shine(hair):
     """A jagged band of light round the crown."""
     def edge(way, reaches):
         run = []
-        for index, x in enumerate(range(-39, 40, 3)):
+        for index, x in enumerate(range(-40, 41, 2)):
             reach = reaches[index % len(reaches)] * (1 - (x / 44) ** 2) * way
             run.append((x + x * reach / 50, hair.shine_y + 3 - x * x / 210 + reach, True))
         return run
 
-    band = shape(edge(-1, (1, 4.5, 1.2, 3, 0.4, 6, 1)) + edge(1, (7, 0.6, 4, 1.4, 8.5, -0.4))[::-1])
+    band = shape(edge(-1, (0.5, 5, 0.6, 3, 0, 7, 0.4)) + edge(1, (7, 0, 4, 0.6, 9, -0.4))[::-1])
     light = mix(lighter(hair.colour, 0.6), "#FFF3DC", 0.15)
     return (ellipse(2, hair.shine_y, 44, 17, radial((light, 0.3), (light, 0)))
             + fill(band, ramp((-40, 0), (40, 0), (0, light, 0.15), (0.7, light, 0.75), (1, light, 0.3))))

@@ -1,7 +1,7 @@
 """The companions' own hair, and the cuts that the shop sells."""
 
 from figure.hair import Hair, curls, fan, locks, paired
-from figure.ink import both, fill, piece, shape, symmetric
+from figure.ink import both, brush, fill, piece, shape, symmetric
 from kit.palette import GOLD, ROSE, darker
 
 _NAPE = symmetric("0,40 39,50 35,76 27,94! 23,93! 20,102! 0,100")
@@ -9,7 +9,8 @@ _NAPE_TUFTS = paired(locks(8, "34,60 33,78 34,91|28,72 26,90 27,102"))
 _BOB = symmetric("0,10 42,30 43,70 39,96 28,106 0,104")
 _LONG = symmetric("0,10 42,30 45,80 50,140 52,200! 0,200")
 _HIGH_CAP = symmetric("0,-8 26,-3 40,14 42,36 39.5,55! 37.5,56! 36,66! 33.5,46 29,30 14,25 0,27!")
-_SHAVED_CAP = symmetric("0,-8 24,-4 37,12 36,30! 28,29 14,24 0,27!")
+_SHAVED_CAP = symmetric("0,-8 24,-4 36,12 35,34! 28,31 14,27 0,30!")
+_PARTED_CAP = symmetric("0,-10! 10,-13 28,-5 41,16 44,44 36,62! 28,34 12,14 5,15 0,21!")
 _SIDEBURNS = paired(locks(9, "38,24 39,50 34.5,75"))
 
 
@@ -54,9 +55,9 @@ def low_ponytail(colour, ribbon="#6FBFA8"):
 
 
 def swept_back(colour):
-    return Hair(colour, locks(15, "-31,33 -36,16 -33,2 -24,-8|31,33 36,18 38,6 44,-2"
-                                  "|-23,29 -27,10 -21,-5 -8,-15|23,29 28,12 31,-2 39,-10"
-                                  "|-13,27 -15,8 -7,-8 8,-19|13,27 15,8 20,-6 32,-15|-1,29 -2,8 6,-8 22,-19")
+    return Hair(colour, locks(15, "-32,33 -34,16 -33,2 -24,-8|32,33 35,18 38,6 44,-2"
+                                  "|-23,28 -27,10 -21,-5 -8,-15|23,28 28,12 31,-2 39,-10"
+                                  "|-13,26 -15,8 -7,-8 8,-19|13,26 15,8 20,-6 32,-15|-1,29 -2,8 6,-8 22,-19")
                 + locks(5, "-2,20 -12,25 -17,39 -14,54|1,20 -4,30 -4,38 -1,45"),
                 cap=_SHAVED_CAP, under=_shaved_sides(colour), shine_y=8)
 
@@ -70,9 +71,10 @@ def curly(colour):
 
 def centre_parted(colour):
     half = (locks(18, "0,-8 30,4 43,40 44,66 52,82|0,-5 28,10 39,52 37,80 41,98")
-            + locks(14, "0,6 19,8 32,38 35,62 31,84") + locks(10, "0,20 9,13 20,26 25,44 23,56"))
+            + locks(15, "0,4 18,6 32,36 35,62 31,84") + locks(12, "0,20 7,10 19,22 25,42 23,56"))
     return Hair(colour, paired(half) + locks(3.5, "0,19 -6,30 -7,44 -3,56"),
-                paired(locks(12, "38,60 40,86 46,102|30,70 32,94 28,110")), _BOB)
+                paired(locks(12, "38,60 40,86 46,102|30,70 32,94 28,110")), _BOB,
+                cap=_PARTED_CAP, over=brush("0,-12 0.5,4 0,20", darker(colour, 0.45), 1.4))
 
 
 def long_straight(colour):
@@ -147,4 +149,4 @@ def undercut(colour):
 def long_waves(colour):
     half = (locks(20, "1,-9 40,10 53,56 50,88 62,122 54,156|1,-4 33,18 42,58 39,90 48,122 40,150")
             + locks(13, "1,12 18,12 29,40 36,66"))
-    return Hair(colour, paired(half), mass=_BOB)
+    return Hair(colour, paired(half), mass=_BOB, cap=_PARTED_CAP)
