@@ -23,9 +23,11 @@ class GameScreens : public Screens {
   Ref<Scene> colour_game_scene() override { return Scene::create(); }  // PENDING
 
   // Social.
-  Ref<Node> mail_box(MailOpener) override { return Node::create(); }  // PENDING
-  Ref<Scene> neighbours_scene() override { return Scene::create(); }  // PENDING
-  Ref<Node> ranking_popup() override { return Node::create(); }       // PENDING
+  Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING
+  Ref<Scene> neighbours_scene() override { return Scene::create(); }             // PENDING
+  Ref<Scene> friends_scene() override { return Scene::create(); }                // PENDING
+  Ref<Node> ranking_popup() override { return Node::create(); }                  // PENDING
+  Ref<Node> note_writer(const std::string&) override { return Node::create(); }  // PENDING
 
   // Tutorial.
   Ref<Node> hub_overlay(int) override { return Node::create(); }           // PENDING

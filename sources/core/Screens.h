@@ -34,7 +34,9 @@ class Screens {
   // Social.
   virtual Ref<Node> mail_box(MailOpener opener) = 0;
   virtual Ref<Scene> neighbours_scene() = 0;
+  virtual Ref<Scene> friends_scene() = 0;
   virtual Ref<Node> ranking_popup() = 0;
+  virtual Ref<Node> note_writer(const std::string& receiver_id) = 0;
 
   // Tutorial.
   virtual Ref<Node> hub_overlay(int type) = 0;
