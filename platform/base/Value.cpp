@@ -25,7 +25,12 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value&) const = default;
+
+// Written out because clang 14 crashes on the defaulted comparison of a recursive type.
+bool Value::operator==(const Value& other) const {
+  return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ &&
+         keys_ == other.keys_ && items_ == other.items_;
+}
 
 Value Value::array(std::vector<Value> items) {
   Value array;
