@@ -1,5 +1,10 @@
 #include "GameScreens.h"
 
+#include "room/LYMainScene.h"
+#include "room/achievements/LYAchievementScene.h"
+#include "room/daily/LYDailyMissionLayer.h"
+#include "room/daily/LYLoginRewardLayer.h"
+
 namespace heartroom {
 namespace {
 
@@ -12,15 +17,23 @@ class GameScreens : public Screens {
 
   // Dressing.
   Ref<Scene> exchange_scene() override { return Scene::create(); }  // PENDING
+  Ref<Scene> shop_scene() override { return Scene::create(); }      // PENDING
 
   // The room and the daily progression.
-  Ref<Scene> room_scene() override { return Scene::create(); }             // PENDING
-  Ref<Scene> achievements_scene(int) override { return Scene::create(); }  // PENDING
-  Ref<Node> daily_mission_panel() override { return Node::create(); }      // PENDING
-  Ref<Node> sign_in_calendar() override { return Node::create(); }         // PENDING
+  Ref<Scene> room_scene() override { return LYMainScene::scene(); }
+  Ref<Scene> achievements_scene(int group) override {
+    return LYAchievementScene::scene(static_cast<ACHIEVEMENT_GROUP_KEY>(group));
+  }
+  Ref<Node> daily_mission_panel() override { return LYDailyMissionLayer::create(); }
+  Ref<Node> sign_in_calendar() override { return LYLoginRewardLayer::create(); }
+
+  // Story and work.
+  Ref<Scene> chapter_list_scene() override { return Scene::create(); }  // PENDING
+  Ref<Scene> task_list_scene() override { return Scene::create(); }     // PENDING
 
   // Mini-games.
-  Ref<Scene> colour_game_scene() override { return Scene::create(); }  // PENDING
+  Ref<Scene> home_game_scene(int) override { return Scene::create(); }  // PENDING
+  Ref<Scene> colour_game_scene() override { return Scene::create(); }   // PENDING
 
   // Social.
   Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING
@@ -32,6 +45,8 @@ class GameScreens : public Screens {
   // Tutorial.
   Ref<Node> hub_overlay(int) override { return Node::create(); }           // PENDING
   Ref<Node> achievements_overlay(int) override { return Node::create(); }  // PENDING
+  Ref<Node> room_overlay(int) override { return Node::create(); }          // PENDING
+  Ref<Scene> tutorial_task_scene() override { return Scene::create(); }    // PENDING
 };
 
 }  // namespace

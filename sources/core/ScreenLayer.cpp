@@ -38,6 +38,11 @@ void ScreenLayer::show_request_errors(RequestErrorOptions options) {
   });
 }
 
+void ScreenLayer::undo_on_request_error(const Callback& undo) {
+  on_request_failed_ = undo;
+  observe(notification::kHttpError, undo);
+}
+
 void ScreenLayer::enable_back_key_soon() { after(kBackKeyDelay, &ScreenLayer::openKeypadEnabled); }
 
 void ScreenLayer::on_back() {

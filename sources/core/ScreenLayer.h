@@ -42,6 +42,9 @@ class ScreenLayer : public Layer {
   /// Answers every failed request with its status box.
   void show_request_errors(RequestErrorOptions options = {});
 
+  /// In its place, for a popup whose screen shows the box: only undoes what the popup locked.
+  void undo_on_request_error(const Callback& undo);
+
   /// Lets the Back key through to `keyBackClicked` from half a second on. Call it when building.
   void enable_back_key_soon();
   virtual void keyBackClicked() {}

@@ -21,6 +21,7 @@ class Screens {
 
   // Dressing.
   virtual Ref<Scene> exchange_scene() = 0;
+  virtual Ref<Scene> shop_scene() = 0;
 
   // The room and the daily progression.
   virtual Ref<Scene> room_scene() = 0;
@@ -28,7 +29,13 @@ class Screens {
   virtual Ref<Node> daily_mission_panel() = 0;
   virtual Ref<Node> sign_in_calendar() = 0;
 
+  // Story and work.
+  virtual Ref<Scene> chapter_list_scene() = 0;
+  virtual Ref<Scene> task_list_scene() = 0;
+
   // Mini-games.
+  /// Null for an id that is no home game's.
+  virtual Ref<Scene> home_game_scene(int live_id) = 0;
   virtual Ref<Scene> colour_game_scene() = 0;
 
   // Social.
@@ -41,6 +48,8 @@ class Screens {
   // Tutorial.
   virtual Ref<Node> hub_overlay(int type) = 0;
   virtual Ref<Node> achievements_overlay(int index) = 0;
+  virtual Ref<Node> room_overlay(int index) = 0;
+  virtual Ref<Scene> tutorial_task_scene() = 0;
 };
 
 /// The application installs its screens before it launches.
