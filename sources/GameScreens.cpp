@@ -46,7 +46,11 @@ class GameScreens : public Screens {
   Ref<Node> hub_overlay(int) override { return Node::create(); }           // PENDING
   Ref<Node> achievements_overlay(int) override { return Node::create(); }  // PENDING
   Ref<Node> room_overlay(int) override { return Node::create(); }          // PENDING
+  Ref<Node> chapter_list_overlay() override { return Node::create(); }     // PENDING
+  Ref<Node> story_overlay() override { return Node::create(); }            // PENDING
+  Ref<Node> shop_overlay(int) override { return Node::create(); }          // PENDING
   Ref<Scene> tutorial_task_scene() override { return Scene::create(); }    // PENDING
+  Ref<Scene> tutorial_score_scene() override { return Scene::create(); }   // PENDING
 };
 
 }  // namespace

@@ -49,7 +49,11 @@ class Screens {
   virtual Ref<Node> hub_overlay(int type) = 0;
   virtual Ref<Node> achievements_overlay(int index) = 0;
   virtual Ref<Node> room_overlay(int index) = 0;
+  virtual Ref<Node> chapter_list_overlay() = 0;
+  virtual Ref<Node> story_overlay() = 0;
+  virtual Ref<Node> shop_overlay(int mode) = 0;
   virtual Ref<Scene> tutorial_task_scene() = 0;
+  virtual Ref<Scene> tutorial_score_scene() = 0;
 };
 
 /// The application installs its screens before it launches.
