@@ -153,6 +153,13 @@ TEST_F(Session, ASenselessReplyPostsNothingButFreesTheScreen) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Session, ALoginWithoutAUserIdLeavesNobodyWaiting) {
+  reply(904, R"({"user_id":"five"})");
+  GWLoading::showLoading();
+  net().http_400_get_mails(user_id(), MAIL_TYPE::kMail);
+  EXPECT_TRUE(is_free());
+}
+
 TEST_F(Session, AScreenHearsRepliesOnlyWhileOnStage) {
   GWLoading::showLoading();
   reply(404);

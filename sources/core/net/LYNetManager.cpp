@@ -5,6 +5,7 @@
 #include "core/LYDataManager.h"
 #include "core/net/secret_masking.h"
 #include "platform/net/http.h"
+#include "widgets/GWLoading.h"
 
 namespace heartroom {
 namespace {
@@ -40,6 +41,8 @@ void LYNetManager::init_net_manager() { delegate_ = &LYDataManager::get_instance
 void LYNetManager::send(Command command, unsigned user_id, const JsonNode& data) {
   if (user_id == 0 && is_among(command, kNeedUserId)) {
     log_line("User_id can't be 0.");
+    // No reply will come to take down the indicator that the caller has put up.
+    GWLoading::stop();
     return;
   }
   send_form(command, user_id, "data",
