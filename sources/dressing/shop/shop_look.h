@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/Outfit.h"
+#include "utils/prelude.h"
+
+// What the shop's screen, lists and buttons share.
+namespace heartroom {
+
+enum class ShopView { kMall, kWardrobe };
+
+inline constexpr const char* kCoinPriceTag = "pic/shopping/gj_jinbi.png";
+inline constexpr const char* kDiamondPriceTag = "pic/shopping/gj_yuanbao.png";
+
+inline Ref<Label> price_label(long price) { return ui_label(std::to_string(price), 25, {250, 195, 48}); }
+
+/// A place that keeps its distance from the window's right edge; `height` is a fraction.
+inline Point from_right(float distance, double height) {
+  return window_size().at(1, height) - Point{distance, 0};
+}
+
+/// Notifications carry a part as its position in the outfit.
+inline void post_part(const char* name, Clothes_Type part) {
+  post(name, static_cast<int>(index_of(part)));
+}
+
+inline Clothes_Type part_in(const Notice& notice) {
+  return clothes_part(notice.number + 1).value_or(Clothes_Type::kHair);
+}
+
+}  // namespace heartroom
