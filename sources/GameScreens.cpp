@@ -1,5 +1,7 @@
 #include "GameScreens.h"
 
+#include "dressing/exchange/ExchangeLayer.h"
+#include "dressing/shop/LYGuangJieLayer.h"
 #include "room/LYMainScene.h"
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
@@ -16,8 +18,8 @@ class GameScreens : public Screens {
   Ref<Scene> hub_scene() override { return Scene::create(); }
 
   // Dressing.
-  Ref<Scene> exchange_scene() override { return Scene::create(); }  // PENDING
-  Ref<Scene> shop_scene() override { return Scene::create(); }      // PENDING
+  Ref<Scene> exchange_scene() override { return ExchangeLayer::scene(); }
+  Ref<Scene> shop_scene() override { return LYGuangJieLayer::scene(); }
 
   // The room and the daily progression.
   Ref<Scene> room_scene() override { return LYMainScene::scene(); }

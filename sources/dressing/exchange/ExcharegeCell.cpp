@@ -13,7 +13,8 @@ ExcharegeCell::ExcharegeCell(const LYExcharegeItem& offer) {
   const Point icon = size().at(0.125, 0.5) - Point{8, 0};
   add(Sprite::create("pic/recharge/rc_icon_box_coin.png"), {.at = icon});
   add(Sprite::create("pic/recharge/rc_excharege.png"), {.at = icon});
-  add(Sprite::create("pic/recharge/rc_dashed_line.png"), {.at = size().at(0.5, 0.2) - Point{20, 0}});
+  add(Sprite::create("pic/recharge/rc_dashed_line.png"),
+      {.at = size().at(0.5, 0.2) - Point{20, 0}});
   add(ui_label(format("花費%d鑽石兌換%d金幣", offer.diamonds, offer.coins), 24, kDescriptionInk),
       {.at = size().at(0.236, 0.4) - Point{20, 0}, .anchor = kMiddleLeft});
   add_price(offer.diamonds);

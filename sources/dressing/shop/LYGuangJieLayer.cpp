@@ -83,7 +83,7 @@ void LYGuangJieLayer::on_enter() {
   hide_back_button();
   show_request_errors();
   observe(reply_notification(Command::kChangeSkin), &LYGuangJieLayer::send_outfit);
-  on_reply(Command::kUpdateDress,
+  on_reply(Command::kSaveOutfit,
            [this] { GWMessageBox::show("保存成功", {.type = kSavedBox, .delegate = this}); });
   observe(tutorial::kSaveOutfit, &LYGuangJieLayer::save);
   observe(notification::kUpdatePrice, [this] { show_price(); });

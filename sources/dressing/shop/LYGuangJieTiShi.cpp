@@ -11,7 +11,8 @@ constexpr int kTouchPriority = -129;
 }  // namespace
 
 LYGuangJieTiShi::LYGuangJieTiShi(const std::string& text) : ModalLayer(kClear, kTouchPriority) {
-  Sprite* board = add(LYMessageBox::make_board(text, LY_AVATAR_TYPE::kWaving, true), {.at = centre()});
+  Sprite* board =
+      add(LYMessageBox::make_board(text, LY_AVATAR_TYPE::kWaving, true), {.at = centre()});
   const auto button =
       picture_button("pic/common/ly_btn_begin", method(&LYGuangJieTiShi::on_close_click));
   add_done_sparkle(*button);

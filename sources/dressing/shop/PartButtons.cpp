@@ -12,10 +12,10 @@ struct PartButton {
 };
 
 /// In part order, which is not the order on screen: the top's button lies above the coat's.
-constexpr PartButton kButtons[] = {
-    {"TouFa", "toufa", 0.773}, {"WaiTao", "waitao", 0.579}, {"ShangYi", "shangyi", 0.676},
-    {"KuZi", "kuzi", 0.483},   {"WaZi", "wazi", 0.385},     {"XieZi", "xiezi", 0.289},
-    {"ShiPin", "shipin", 0.193}};
+constexpr PartButton kButtons[] = {{"TouFa", "toufa", 0.773},     {"WaiTao", "waitao", 0.579},
+                                   {"ShangYi", "shangyi", 0.676}, {"KuZi", "kuzi", 0.483},
+                                   {"WaZi", "wazi", 0.385},       {"XieZi", "xiezi", 0.289},
+                                   {"ShiPin", "shipin", 0.193}};
 constexpr float kColumnFromRight = 202;
 constexpr Size kButtonSize{117, 117};
 constexpr float kPressedScale = 1.1f;

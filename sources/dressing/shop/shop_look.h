@@ -11,7 +11,9 @@ enum class ShopView { kMall, kWardrobe };
 inline constexpr const char* kCoinPriceTag = "pic/shopping/gj_jinbi.png";
 inline constexpr const char* kDiamondPriceTag = "pic/shopping/gj_yuanbao.png";
 
-inline Ref<Label> price_label(long price) { return ui_label(std::to_string(price), 25, {250, 195, 48}); }
+inline Ref<Label> price_label(long price) {
+  return ui_label(std::to_string(price), 25, {250, 195, 48});
+}
 
 /// A place that keeps its distance from the window's right edge; `height` is a fraction.
 inline Point from_right(float distance, double height) {
