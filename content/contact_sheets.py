@@ -17,7 +17,7 @@ from pictures.wardrobe.clothes import layer_path
 
 BACKDROP = "#8F8899"
 CELL, LABEL, COLUMNS, PER_SHEET = 190, 22, 10, 100
-OUTFIT_WIDTH, OUTFIT_HEIGHT, OUTFIT_ROWS = 270, 850, 2
+OUTFIT_WIDTH, OUTFIT_HEIGHT, OUTFIT_ROWS = 296, 850, 2
 OUTFIT_SHEETS = 4
 
 # Where the game centres each layer: points from the window's centre line, and a part of its height.

@@ -96,7 +96,7 @@ def stethoscope():
 
 
 def apron(colour):
-    return Garment(both(seam("21,120 27,180", colour, 5))
+    return Garment(both(piece("18,116! 23,117! 30,182! 24,182!", colour))
                    + cel(symmetric("0,178! 31,178! 36,250 54,296! 62,380 66,470! 0,476"), colour,
                          seam("-60,302 60,302", darker(colour, 0.25), 8) + folds("-40,320 -46,400 -44,462|42,320 48,400 46,462", 6)
                          + piece("-26,340! 26,340! 24,380 0,386 -24,380", lighter(colour, 0.35)), 7))

@@ -49,12 +49,17 @@ def tweed(colour):
     return blazer(colour, ROSE, checks(darker(colour, 0.3), PAPER, 18))
 
 
-def tailcoat(colour, facing):
-    tail = cel(shape("50,320! 60,320! 68,410 68,540! 57,490 53,400"), darker(colour, 0.2))
-    half = (tail + _front(colour, "26,360! 16,296 14,250! 19,180", 342, buttons("30,270 30,294 31,318", GOLD, 2.8))
+def mess_jacket(colour, facing):
+    half = (_front(colour, "26,360! 16,296 14,250! 19,180", 342, buttons("30,270 30,294 31,318", GOLD, 2.8))
             + raised("22,112! 31,118 41,146! 34,154! 53,150! 36,206 14,256! 18,180", facing))
     pin = seam("42,176 46,196 58,190", GOLD, 1) + buttons("42,174", GOLD, 3.2)
     return Garment(both(half) + pin, _sleeve(colour, trim=_cuff_buttons(GOLD)))
+
+
+def tailcoat(colour, facing):
+    tail = cel(shape("50,320! 60,320! 68,410 68,540! 57,490 53,400"), darker(colour, 0.2))
+    jacket = mess_jacket(colour, facing)
+    return Garment(both(tail) + jacket.trunk, jacket.limb)
 
 
 def cardigan(colour):

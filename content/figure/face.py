@@ -4,7 +4,7 @@ hair fits any face."""
 from dataclasses import dataclass
 from functools import cache
 
-from figure.ink import (both, brush, curve, fill, inside, mirrored, pen, ramp, seam, shape,
+from figure.ink import (both, brush, curve, fill, inside, mirrored, pen, piece, ramp, seam, shape,
                         symmetric)
 from kit.palette import WHITE, darker, lighter, mix
 from kit.svg import circle, ellipse, group, placed, radial, rect
@@ -14,6 +14,7 @@ EAR = shape("36,60 41,55.5 44.5,60 43,70 39,78 34,79")
 EYE_X, EYE_Y = 18.2, 60
 LASH = "#33182F"
 FLUSH = "#F2728C"
+_TEAR = piece("26,64! 28.4,70 26,72.6 23.6,70", "#CDEBFB", line=0.5)
 
 
 @dataclass(frozen=True)
@@ -42,6 +43,7 @@ class Mood:
     blush: float = 0.14
     glance: float = 0
     beaming: bool = False
+    tearful: bool = False
 
 
 MOODS = {
@@ -50,8 +52,8 @@ MOODS = {
     "laugh": Mood("laugh", 0, -1.2, 2, 0.45, beaming=True),
     "shy": Mood("waver", 0.86, -3, 0.5, 0.85, glance=2.8),
     "surprised": Mood("gasp", 1.25, -1.5, 4),
-    "sad": Mood("down", 0.76, -4.6, 0, 0.14, glance=-1),
-    "cross": Mood("pout", 0.76, 3.8, -1.2, 0.14),
+    "sad": Mood("down", 0.72, -5.2, 0, 0.2, glance=-1, tearful=True),
+    "cross": Mood("pout", 0.76, 4.8, -1.2, 0.14),
     "smirk": Mood("smirk", 0.78, 1, 0.8, glance=-1.8),
     "blink": Mood("smile", 0),
     "asleep": Mood("level", 0, -1.5, 0, 0.35),
@@ -102,7 +104,7 @@ def _eye(face, mood, side):
 
 
 def _brow(face, mood):
-    tilt, y = mood.frown + face.brow_slant, -11 - mood.lift
+    tilt, y = mood.frown + face.brow_slant * (abs(mood.frown) < 2), -11 - mood.lift
     half = face.brow_width * 0.56
     return fill(shape([(-11.5, y + 1 + tilt + half, True), (-11, y + 0.6 + tilt - half * 0.7, True),
                        (4, y - 1.4 - half - tilt * 0.1), (14, y + 1 - tilt * 0.55, True),
@@ -157,7 +159,7 @@ def draw_face(face, mood_name="calm", turn=0):
            + brush("38.5,63 41.5,60.5 41,67 38,73", edge, 1, 0.55))
     right, left = (placed(_eye(face, mood, side) + _brow(face, mood), EYE_X, EYE_Y) for side in (1, -1))
     features = (both(_cheek(mood.blush)) + right + mirrored(left) + _nose(face.skin)
-                + _mouth(mood.mouth or face.lips, face.skin))
+                + _mouth(mood.mouth or face.lips, face.skin) + _TEAR * mood.tearful)
     jaw_shade = fill(shape("-40,30! -34.5,50 -32.5,72 -26,88 -8,108! -40,108!"),
                      skin_shade(face.skin), 0.45)
     return (both(ear) + fill(OUTLINE, face.skin) + inside(OUTLINE, jaw_shade) + pen(OUTLINE, edge, 1.3)

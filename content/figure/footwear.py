@@ -1,14 +1,15 @@
 """Socks and shoes. A shoe is drawn about the ankle, with its toe turned outwards."""
 
 from figure.body import on_foot
-from figure.ink import brush, cel, fill, piece, seam, shape, stitches
-from figure.skeleton import LEG_GIRTH, eased
+from figure.ink import brush, cel, fill, piece, points, seam, shape, stitches, without
+from figure.skeleton import LEG_GIRTH, SHIN, eased, girth_at
 from figure.tailoring import Garment, band, buttons, ribbing
 from kit.palette import GOLD, PAPER, PLUM, ROSE, WHITE, darker, lighter
 from kit.svg import circle, ellipse
 
 _SOCK_GIRTH = eased(LEG_GIRTH, 1.4)
 _SOCK_FOOT = shape("-10.8,-8! 10.8,-8! 12.5,7 22.5,21 28.5,31 21,36.5 3,35.5 -10.5,27 -12.5,12")
+_ABOVE_ANKLE = shape("-20,-20! 20,-20! 20,-5! -20,-5!")
 _TOE_AND_HEEL = "25,17 34,29 32,37! 18,40 1,38 -13,30! -15,14"
 _SOLE = "-14.5,26! 1,34 18,36 34,32! 34,38 19,43 1,41.5 -14,34!"
 
@@ -19,18 +20,24 @@ def socks(colour, top, welt=None, weave=""):
 
     def draw(leg):
         toe = ellipse(24, 33, 13, 10, welt)
-        return (on_foot(leg, cel(_SOCK_FOOT, colour, weave + toe, 3))
-                + cel(leg.tube(_SOCK_GIRTH, top, 0.99), colour, weave, 4)
+        return (cel(leg.tube(_SOCK_GIRTH, top, 0.99), colour, weave, 4)
+                + on_foot(leg, without(cel(_SOCK_FOOT, colour, weave + toe, 4), _ABOVE_ANKLE))
                 + band(leg, _SOCK_GIRTH, top, top + 0.03, welt, ribbing(welt)))
     return Garment(limb=draw)
 
 
+def _shaft(top):
+    """It hugs the calf, so that the slimmest trousers still go over it."""
+    side = [(max(13, girth_at(LEG_GIRTH, 1 - rise / (2 * SHIN)) + 2.4), -rise, rise == top)
+            for rise in (top, top * 0.5)]
+    return [(-x, y, corner) for x, y, corner in reversed(side)] + [(0, 3 - top), *side, (14, 4)]
+
+
 def _shoe(colour, sole, details="", top=0, over="", gloss=0.4):
     """`top` is how far the shaft rises above the ankle."""
-    half = 13 + max(0, top - 30) / 9
-    collar = (f"{-half},{-top}! 0,{3 - top} {half},{-top}! 14,4" if top else "-13,3! -4,10 6,8 12.5,1!")
+    collar = _shaft(top) if top else points("-13,3! -4,10 6,8 12.5,1!")
     shine = brush("15,19 23,23 27,30", WHITE, 3.6, gloss)
-    drawn = piece(_SOLE, sole) + cel(shape(f"{collar} {_TOE_AND_HEEL}"), colour, details + shine, 4) + over
+    drawn = piece(_SOLE, sole) + cel(shape(collar + points(_TOE_AND_HEEL)), colour, details + shine, 4) + over
     return Garment(limb=lambda leg: on_foot(leg, drawn))
 
 

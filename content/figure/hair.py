@@ -96,6 +96,16 @@ def curls(centres, size):
                       size * 1.2) for index, (x, y, _) in enumerate(points(centres)))
 
 
+def cloud(outline, lobes):
+    """A path round the clockwise points of `outline`, whose edges billow by `lobes` of their length."""
+    ring, billowed = points(outline), []
+    for start, end in zip(ring, ring[1:] + ring[:1]):
+        x, y = normal(start, end)
+        rise = math.dist(start[:2], end[:2]) * lobes
+        billowed += [(*start[:2], True), ((start[0] + end[0]) / 2 + x * rise, (start[1] + end[1]) / 2 + y * rise)]
+    return shape(billowed)
+
+
 def _lock(lock, tones, colour):
     """It shades the locks under it, and has a lighter ridge; both fade out towards the root."""
     root, tip = lock.spine[0], lock.spine[-1]

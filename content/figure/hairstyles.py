@@ -1,21 +1,23 @@
 """The companions' own hair, and the cuts that the shop sells."""
 
-from figure.hair import Hair, curls, fan, locks, paired
+from figure.hair import Hair, cloud, curls, fan, locks, paired
 from figure.ink import both, brush, fill, piece, shape, symmetric
 from kit.palette import GOLD, ROSE, darker
+from kit.svg import gradient
 
 _NAPE = symmetric("0,40 39,50 35,76 27,94! 23,93! 20,102! 0,100")
 _NAPE_TUFTS = paired(locks(8, "34,60 33,78 34,91|28,72 26,90 27,102"))
 _BOB = symmetric("0,10 42,30 43,70 39,96 28,106 0,104")
 _LONG = symmetric("0,10 42,30 45,80 50,140 52,200! 0,200")
 _HIGH_CAP = symmetric("0,-8 26,-3 40,14 42,36 39.5,55! 37.5,56! 36,66! 33.5,46 29,30 14,25 0,27!")
-_SHAVED_CAP = symmetric("0,-8 24,-4 36,12 35,34! 28,31 14,27 0,30!")
+_SHAVED_CAP = symmetric("0,-8 24,-4 36,12 35.5,36! 27,30 14,27 0,31!")
 _PARTED_CAP = symmetric("0,-10! 10,-13 28,-5 41,16 44,44 36,62! 28,34 12,14 5,15 0,21!")
 _SIDEBURNS = paired(locks(9, "38,24 39,50 34.5,75"))
 
 
 def _shaved_sides(colour):
-    return both(fill(shape("30,12 39.5,24 40,54! 37,57! 35.5,68! 33,46 28,30"), darker(colour, 0.3), 0.8))
+    return both(fill(shape("30,10 38.5,20 39.5,40 39,55! 37,57! 35.5,69! 33,46 28,30"),
+                     gradient(darker(colour, 0.45), (darker(colour, 0.3), 0.7))))
 
 
 def side_parted(colour):
@@ -35,9 +37,9 @@ def tousled(colour):
                 _NAPE_TUFTS, _NAPE)
 
 
-def wavy(colour):
+def wavy(colour, stray_curl=False):
     sides = locks(16, "0,-8 30,4 43,32 44,52 54,62|0,-6 28,10 40,42 39,64 47,77")
-    return Hair(colour, locks(4, "-4,-4 -4,-16 4,-23 13,-19 12,-13") + paired(sides)
+    return Hair(colour, locks(4, "-4,-4 -4,-16 4,-23 13,-19 12,-13") * stray_curl + paired(sides)
                 + locks(15, "-6,-6 -27,14 -36,40 -32,64|-6,-6 24,10 36,38 32,62"
                             "|-7,-4 -22,14 -26,36 -19,51|-6,-4 14,10 24,32 22,50"
                             "|-7,-3 -13,16 -14,34 -7,47|-6,-3 5,14 9,36 1,56"),
@@ -55,18 +57,21 @@ def low_ponytail(colour, ribbon="#6FBFA8"):
 
 
 def swept_back(colour):
-    return Hair(colour, locks(15, "-32,33 -34,16 -33,2 -24,-8|32,33 35,18 38,6 44,-2"
-                                  "|-23,28 -27,10 -21,-5 -8,-15|23,28 28,12 31,-2 39,-10"
-                                  "|-13,26 -15,8 -7,-8 8,-19|13,26 15,8 20,-6 32,-15|-1,29 -2,8 6,-8 22,-19")
-                + locks(5, "-2,20 -12,25 -17,39 -14,54|1,20 -4,30 -4,38 -1,45"),
-                cap=_SHAVED_CAP, under=_shaved_sides(colour), shine_y=8)
+    return Hair(colour, locks(14, "-31,28 -33,13 -30,1 -20,-9|31,28 34,15 37,5 43,-2"
+                                  "|-22,25 -25,9 -19,-5 -5,-15|22,25 27,10 31,-2 40,-9"
+                                  "|-12,23 -13,7 -5,-8 11,-19|12,23 15,7 21,-6 34,-14|0,24 -1,7 7,-8 24,-18")
+                + locks(5, "0,18 -11,24 -17,39 -14,54|2,18 -3,29 -4,38 -1,45"),
+                cap=_SHAVED_CAP, under=_shaved_sides(colour), shine_y=7)
 
 
 def curly(colour):
-    return Hair(colour, curls("-40,56 40,56 -43,40 43,40 -41,23 41,23 -32,9 32,9 -18,1 18,1 -1,-2", 12)
-                + locks(16, "-4,0 -26,14 -35,34 -29,50|2,0 26,14 35,32 30,49|-3,0 -14,16 -22,32 -16,46"
-                            "|0,0 16,14 21,30 13,45|-2,0 -2,16 -5,34 3,49")
-                + curls("-27,18 27,17 -9,9 11,8", 10), curls("-34,74 34,74 -27,88 27,88", 9), _NAPE)
+    mop = cloud("2,-13 21,-9 36,2 45,18 48,36 44,54 36,62 30,30 0,20 -30,30 -36,62 -45,53 -48,35 -44,16 "
+                "-34,0 -18,-10", 0.22)
+    return Hair(colour, curls("-39,50 39,50 -40,32 40,32 -33,14 33,14 -19,3 19,3 0,-1", 9.5)
+                + locks(16, "-4,2 -24,14 -34,34 -28,50|2,2 24,14 34,32 29,48|-3,2 -14,16 -22,32 -15,45"
+                            "|0,2 15,14 21,30 13,44|-2,2 -2,16 -5,34 3,49")
+                + curls("-26,20 26,19 -9,11 11,10", 8.5),
+                mass=cloud("0,40 42,50 39,68 33,84 22,97 -22,97 -33,84 -39,68 -42,50", 0.22), cap=mop)
 
 
 def centre_parted(colour):
@@ -86,8 +91,10 @@ def long_straight(colour):
 
 
 def cropped(colour):
-    return Hair(colour, fan("0,-9", "-43,42 43,42", 15, 0.24) + fan("0,-8", "-33,36 33,36", 15, 0.16)
-                + fan("0,-8", "-23,35 23,34 -12,37 12,36 0,38", 14, 0.1), cap=_HIGH_CAP, shine_y=12)
+    tufts = locks(11, "-18,10 -27,0 -37,-2|-6,6 -10,-8 -19,-14|2,6 3,-8 -2,-18|10,8 18,-4 18,-15"
+                      "|20,12 31,4 36,-6|-28,22 -38,16 -46,18|28,22 38,17 46,13")
+    return Hair(colour, tufts + fan("6,-7", "-41,46 41,46 -31,37 32,35", 13, 0.2)
+                + fan("8,-4", "21,33 -23,40 9,36 -13,37 -4,42", 13, 0.18), cap=_HIGH_CAP, shine_y=11)
 
 
 def bowl(colour):
@@ -97,15 +104,17 @@ def bowl(colour):
 
 
 def spiky(colour):
-    spikes = paired(locks(19, "26,40 44,36 58,38|24,28 42,16 59,11|16,22 33,0 47,-13|8,18 17,-6 23,-27"))
-    return Hair(colour, _SIDEBURNS + spikes + locks(19, "0,18 -2,-8 -1,-32")
-                + fan("0,6", "-34,50 34,48 -19,47 20,44 -2,54", 15, 0.1), _NAPE_TUFTS, _NAPE)
+    spikes = locks(15, "-30,40 -40,36 -45,38 -54,45|30,40 40,34 46,33 55,36|-26,30 -38,22 -45,18 -57,18"
+                       "|26,28 37,16 44,10 56,7|-20,24 -31,8 -37,0 -48,-6|18,22 27,4 33,-5 45,-13"
+                       "|-10,22 -18,2 -21,-9 -28,-20|8,20 12,0 17,-11 27,-23|-2,22 -4,0 -3,-13 3,-28")
+    return Hair(colour, _SIDEBURNS + spikes + fan("-8,10", "-35,52 35,50 -24,44 23,42 8,52", 13, 0.16)
+                + locks(12, "-8,24 -12,10 -9,-2 -2,-12|-6,24 2,12 10,5 22,1"), _NAPE_TUFTS, _NAPE, shine_y=12)
 
 
 def top_knot(colour):
-    knot = locks(17, "0,0 -13,-14 -10,-27 3,-31|0,0 14,-13 11,-26 -2,-31|0,2 1,-14 0,-31")
-    combed = paired(locks(15, "38,48 37,16 6,-8|27,31 23,8 3,-8|12,27 10,8 1,-8"))
-    return Hair(colour, knot + combed + locks(6, "-16,22 -30,36 -33,62 -29,84|20,22 31,40 32,66"),
+    knot = locks(17, "0,0 -13,-14 -10,-25 3,-29|0,0 14,-13 11,-24 -2,-29|0,2 1,-14 0,-29")
+    combed = paired(locks(13, "4,-8 32,10 38,48|3,-8 22,6 30,32|1,-8 11,6 14,27"))
+    return Hair(colour, knot + combed + locks(6, "-6,18 -24,32 -32,60 -28,84|4,18 22,32 29,48 27,64"),
                 cap=_HIGH_CAP, over=piece("-10,-13! 0,-14.5 10,-13! 10,-7! 0,-8.5 -10,-7!", ROSE),
                 shine_y=9)
 
@@ -118,10 +127,10 @@ def wolf_cut(colour):
 
 
 def pompadour(colour):
-    return Hair(colour, locks(15, "-30,32 -38,14 -30,-4|28,30 38,20 41,40")
-                + locks(21, "-26,26 -27,-2 -2,-19 28,-14|-20,28 -13,2 14,-10 41,2"
-                            "|-10,28 2,10 24,6 43,22|2,27 14,20 28,22 36,36"),
-                cap=_HIGH_CAP, shine_y=4)
+    return Hair(colour, locks(12, "-22,8 -35,22 -39,46|26,6 38,22 40,46")
+                + locks(19, "-22,20 -24,0 -4,-15 26,-14|-19,22 -11,2 14,-9 42,0"
+                            "|-14,23 0,9 24,6 45,22|-8,24 10,19 27,23 37,40")
+                + locks(4, "-12,20 -18,30 -17,40 -11,46"), cap=_HIGH_CAP, shine_y=4)
 
 
 def high_ponytail(colour):

@@ -6,11 +6,11 @@ from figure.hair import whole_hair
 from figure.ink import both, cel, symmetric
 from figure.skeleton import STANDING, Pose, arm, leg
 from figure.wardrobe import ACCESSORY, COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
-from kit.svg import placed
+from kit.svg import group, placed
 
 ICON_SIZE = 90
 _DUMMY = "#F3E4E6"
-_ON_HANGER = Pose(arm(13, 6), arm(13, 6), leg(4, 2), leg(4, 2))
+_ON_HANGER = Pose(arm(13, 6), arm(13, 6), leg(6, 4), leg(6, 4))
 _FEET_TOGETHER = Pose(left_leg=leg(-1, -1), right_leg=leg(-1, -1))
 _TORSO = symmetric("0,104! 17,104! 21,123 60,146! 50,240 44,322! 0,322!")
 _WIG_STAND = both(cel(EAR, _DUMMY, depth=0)) + cel(OUTLINE, _DUMMY)
@@ -32,7 +32,9 @@ def _displayed(part, drawing):
         return _WIG_STAND + worn(part, drawing)
     if part in (COAT, TOP):
         return cel(_TORSO, _DUMMY) + worn(part, drawing, _ON_HANGER)
-    return worn(part, drawing, {TROUSERS: _ON_HANGER, ACCESSORY: STANDING}.get(part, _FEET_TOGETHER))
+    if part == TROUSERS:  # Laid flat, they are wider than on him.
+        return group(worn(part, drawing, _ON_HANGER), transform="scale(1.3 1)")
+    return worn(part, drawing, STANDING if part == ACCESSORY else _FEET_TOGETHER)
 
 
 def garment_icon(item_id):

@@ -14,6 +14,7 @@ HEIGHT = 758
 SHOULDER = (64, 162)
 HIP = (27, 365)
 NECK = (0, 100)
+UPPER_ARM, FOREARM, THIGH, SHIN = 116, 106, 182, 172
 _FOLDED = math.radians(85)
 ARM_GIRTH = ((0, 16.5), (0.14, 17), (0.32, 15), (0.5, 12.4), (0.63, 13), (0.84, 9.6), (1, 8))
 LEG_GIRTH = ((0, 27), (0.2, 25.5), (0.36, 21.5), (0.5, 17), (0.65, 18.5), (0.85, 12), (1, 9.5))
@@ -124,12 +125,12 @@ def _limb(root, lengths, angles, **more):
 
 def arm(upper, lower, hand="relaxed", reach=1, **more):
     """Angles are degrees outwards from straight down; `reach` foreshortens the forearm."""
-    return _limb(SHOULDER, (116, 106 * reach), (upper, lower), tip=hand, **more)
+    return _limb(SHOULDER, (UPPER_ARM, FOREARM * reach), (upper, lower), tip=hand, **more)
 
 
 def leg(upper, lower, reach=1, **more):
     """As `arm`; `reach` foreshortens the thigh."""
-    return _limb(HIP, (182 * reach, 172), (upper, lower), **more)
+    return _limb(HIP, (THIGH * reach, SHIN), (upper, lower), **more)
 
 
 AT_SIDE = arm(10, -1)
@@ -149,7 +150,7 @@ class Pose:
     left_arm: Limb = AT_SIDE
     right_arm: Limb = AT_SIDE
     left_leg: Limb = leg(0, -0.5)
-    right_leg: Limb = leg(6, 1.5, twist=-3)
+    right_leg: Limb = leg(6, 1.5)
     nod: float = 0
     turn: float = 0
 

@@ -124,7 +124,7 @@ def ruffled(colour):
 
 
 def chef_whites(trim):
-    front = (seam("-18,136 26,160 26,366", darker(LINEN, 0.4)) + both(buttons(column(18, 176, 316, 5), trim, 2.8)))
+    front = (seam("0,137 27,160! 27,366", darker(LINEN, 0.4)) + both(buttons(column(18, 176, 316, 5), trim, 2.8)))
     scarf = (raised("-21,112! 0,124 21,112! 24,123! 0,138 -24,123!", trim)
              + both(raised("1,134! 14,146 15,164! 4,152", trim)) + buttons("0,135", trim, 4.5))
     return Garment(bodice(LINEN, COLLAR_NECK, 362, 5, front) + scarf,

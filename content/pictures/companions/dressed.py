@@ -21,5 +21,5 @@ def bake(pack):
         for number, mood in FACES.items():
             pack.picture(f"{FOLDER}/{companion}/nc_xiaoren_{companion}_{number}.png",
                          FACE.cut(draw_face(look.face, mood)))
-    pool = radial((PLUM, 0.32), (PLUM, 0.24), (PLUM, 0))
+    pool = radial((PLUM, 0.24), (PLUM, 0.19), (PLUM, 0))
     pack.picture("pic/manLayer/m_yingzi.png", Picture(260, 70, ellipse(130, 42, 126, 26, pool)))

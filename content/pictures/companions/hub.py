@@ -45,14 +45,15 @@ class Station:
         x, y = self.centre[0] - self.face[0], self.centre[1] - self.face[1]
         bottom = min((HEIGHT - FACE_CENTRE) * self.scale + 24, WINDOW_HEIGHT / 2 - self.face[1])
         reach = max(y + 90, bottom - y)
-        return Canvas(x, y, 2 * round(abs(x) + 200), 2 * round(reach + 2)).cut(self.posed(drawing))
+        return Canvas(x, y, 2 * round(abs(x) + 210), 2 * round(reach + 2)).cut(self.posed(drawing))
 
     def portrait(self, look, mood):
         return Canvas(0, 0, 140, 340).cut(self.posed(posed_head(look, self.pose, mood)))
 
 
 _ON_SEAT = arm(15, 4, "resting", reach=0.85, twist=-20)
-_ARMS_CROSSED = {"left_arm": CROSSED, "right_arm": arm(7, -110, "fist", reach=0.92)}
+_BEHIND_HEAD = arm(132, -106, "tucked", reach=1.2)
+_ALONG_SOFA = arm(86, 88, "resting", reach=0.9, twist=62)
 _SITTING = leg(26, -5, reach=0.44)
 
 STATIONS = {
@@ -60,10 +61,10 @@ STATIONS = {
     102: Station(_place(190, 0.622), _place(170, 0.824), 0.78, Pose(ON_HIP, WAVING, nod=6), -2),
     103: Station(_place(-280, 0.29), _place(-200, 0.409), 0.9, Pose(right_arm=ON_HEART, nod=3, turn=1.5), 5),
     104: Station(_place(10, 0.72), _place(5, 0.822), 0.77, Pose(AT_CHIN, CROSSED, nod=-5)),
-    105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8, Pose(**_ARMS_CROSSED, nod=3, turn=1.5)),
+    105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8, Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5)),
     106: Station(_place(-265, 0.45), _place(-240, 0.662), 0.82, Pose(right_arm=ON_HIP, nod=5, turn=1.5), 1),
     107: Station(_place(-10, 0.375), _place(-67, 0.585), 0.85,
-                 Pose(_ON_SEAT, AT_CHIN, leg(8, -3, 0.5), leg(-42, -16, 0.5, flipped=True), nod=-5), 1, seated=True),
+                 Pose(_ON_SEAT, _ALONG_SOFA, leg(8, -3, 0.5), leg(-42, -16, 0.5, flipped=True), nod=-5), 1, seated=True),
     108: Station(_place(95, 0.383), _place(81, 0.575), 0.84, Pose(_ON_SEAT, _ON_SEAT, _SITTING, _SITTING),
                  seated=True),
 }

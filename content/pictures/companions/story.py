@@ -15,11 +15,13 @@ FOLDER = "pic/qingjing"
 SCALE = 2.2
 
 # The game centres the neck 136 points below the head, and the body 440 below and 5 to the right.
-HEAD = Canvas(0, FACE_CENTRE, 290, 820, SCALE)
+HEAD = Canvas(0, FACE_CENTRE, 300, 820, SCALE)
 NECK = Canvas(0, FACE_CENTRE + 136.5 / SCALE, 70, 110, SCALE)
 BODY = Canvas(4.5 / SCALE, FACE_CENTRE + 440 / SCALE, 700, 1060, SCALE)
 
 HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "sad", 7: "cross", 8: "smirk"}
+BEARINGS = {"smile": Pose(nod=2.5), "laugh": Pose(nod=-3), "shy": Pose(nod=3, turn=-1.5),
+            "sad": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2), "smirk": Pose(nod=-3, turn=1.8)}
 GESTURES = {AT_EASE: Pose(AT_SIDE, AT_SIDE), HAND_ON_HEART: Pose(ON_HEART, AT_SIDE),
             OPEN_HAND: Pose(ON_HIP, arm(4, 150, "open", reach=0.6, twist=-10))}
 
@@ -51,7 +53,7 @@ def _bake_companion(pack, companion, look):
             heads |= {pose(companion, number, gesture): mood for gesture, mood in COVERS.items()}
     for number, mood in heads.items():
         pack.picture(f"{FOLDER}/head{companion - 100}/head_{companion}_{number}.png",
-                     HEAD.cut(posed_head(look, Pose(), mood)))
+                     HEAD.cut(posed_head(look, BEARINGS.get(mood, Pose()), mood)))
 
 
 def _cover_poses(series, companion):
