@@ -42,7 +42,8 @@ def _png_size(file):
 
 def _write(file, width, height, body):
     sheet = Picture(width, height, rect(0, 0, width, height, BACKDROP) + body)
-    subprocess.run(["rsvg-convert", "--unlimited", "--output", file], input=sheet.svg().encode(), check=True)
+    subprocess.run(["rsvg-convert", "--unlimited", "--output", file], input=sheet.svg().encode(),
+                   check=True)
 
 
 def _thumbnail(file, index):
@@ -72,7 +73,8 @@ def _dressed(pack, companion, items):
     layers = [(BODY_DEPTH, f"{folder}/nc_xiaoren_{group}.png", BODY_SPOT),
               (FACE_DEPTH, f"{folder}/{companion}/nc_xiaoren_{companion}_1.png", FACE_SPOT),
               (HANDS_DEPTH, f"{folder}/nc_xiaoshou_{group}.png", BODY_SPOT)]
-    layers += [(item["z_order"], layer_path(item["item_type"], item["item_id"]), PART_SPOTS[item["item_type"]])
+    layers += [(item["z_order"], layer_path(item["item_type"], item["item_id"]),
+                PART_SPOTS[item["item_type"]])
                for item in items]
     drawn = ""
     for _, path, (x, height) in sorted(layers, key=lambda layer: layer[0]):
@@ -95,7 +97,8 @@ def write_outfit_sheets(pack, out, seed):
                      if rail[0]["item_type"] != COAT or sheet % 2]
             row, column = divmod(index, len(LOOKS))
             body += _dressed(pack, companion, items).at(column * OUTFIT_WIDTH, row * OUTFIT_HEIGHT)
-        _write(out / f"outfits-{sheet}.png", len(LOOKS) * OUTFIT_WIDTH, OUTFIT_ROWS * OUTFIT_HEIGHT, body)
+        _write(out / f"outfits-{sheet}.png", len(LOOKS) * OUTFIT_WIDTH, OUTFIT_ROWS * OUTFIT_HEIGHT,
+               body)
 
 
 def main():

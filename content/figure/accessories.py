@@ -4,7 +4,8 @@ from figure.ink import both, brush, cel, folds, piece, raised, seam, shape, stit
 from figure.skeleton import STANDING
 from figure.tailoring import Garment, bow_tie, buttons, checks, ribbing, stripes
 from kit.palette import GOLD, MINT, PAPER, PLUM, ROSE, SKY, WHITE, darker, lighter
-from kit.svg import circle, ellipse, placed, rect
+from kit.shapes import star_outline
+from kit.svg import circle, ellipse, path, placed, rect
 
 
 def bow(colour):
@@ -12,7 +13,7 @@ def bow(colour):
 
 
 def pendant():
-    star = piece("0,186! 3,194! 11,194! 5,199! 7,207! 0,202! -7,207! -5,199! -11,194! -3,194!", GOLD)
+    star = path(star_outline(0, 197, 11), GOLD, line=1.2)
     return Garment(both(seam("20,120 16,152 0,187", darker(GOLD, 0.25), 1.4)) + star)
 
 
@@ -43,7 +44,8 @@ def _brimmed(colour, ribbon, crown, brim, weave=""):
 
 
 def fedora(colour):
-    return _brimmed(colour, darker(colour, 0.7), "0,-30 24,-35 39,-18 46,13! 0,20", "0,4 50,4 76,16 48,29 0,33")
+    return _brimmed(colour, darker(colour, 0.7), "0,-30 24,-35 39,-18 46,13! 0,20",
+                    "0,4 50,4 76,16 48,29 0,33")
 
 
 def straw_hat():
@@ -54,38 +56,47 @@ def straw_hat():
 
 def beanie(colour):
     return Garment(circle(0, -36, 12, PAPER, line=1.4)
-                   + cel(symmetric("0,-30 32,-21 49,4 51,24! 0,20"), colour, stripes(PAPER, 16, 3), 7)
-                   + cel(symmetric("0,10 30,12 52,19! 52,38! 30,32 0,30"), colour, ribbing(colour), 4))
+                   + cel(symmetric("0,-30 32,-21 49,4 51,24! 0,20"), colour, stripes(PAPER, 16, 3),
+                         7)
+                   + cel(symmetric("0,10 30,12 52,19! 52,38! 30,32 0,30"), colour, ribbing(colour),
+                         4))
 
 
 def crown():
     gold = piece("-26,0! -33,-32! -16,-17! 0,-40! 16,-17! 33,-32! 26,0! 0,4", GOLD,
                  seam("-30,-6 0,-2 30,-6", darker(GOLD, 0.25), 2))
-    return Garment(placed(gold + buttons("-33,-33 0,-41 33,-33", WHITE, 3.4) + buttons("0,-14", ROSE, 4.6), 8, -3, angle=10))
+    return Garment(placed(gold + buttons("-33,-33 0,-41 33,-33", WHITE, 3.4)
+                          + buttons("0,-14", ROSE, 4.6),
+                          8, -3, angle=10))
 
 
 def satchel(colour):
     strap = raised("46,130! 56,134! -40,352! -50,348!", darker(colour, 0.2))
     bag = (cel(shape("-40,-26! 40,-26! 42,22 34,30 -34,30 -42,22"), colour)
            + raised("-41,-27! 41,-27! 40,2 0,10 -40,2", lighter(colour, 0.12))
-           + stitches("-36,-22 -35,-1 0,5 35,-1 36,-22", PAPER) + rect(-5, 2, 10, 13, GOLD, 2, line=1))
+           + stitches("-36,-22 -35,-1 0,5 35,-1 36,-22", PAPER)
+           + rect(-5, 2, 10, 13, GOLD, 2, line=1))
     return Garment(strap + placed(bag, -52, 384, angle=8))
 
 
 def camera():
-    body = (rect(-16, -21, 16, 8, "#D5D8E4", 2, line=1.2) + rect(-26, -16, 52, 33, "#D5D8E4", 5, line=1.4)
-            + rect(-25.3, -6, 50.6, 17, "#7A4B3A") + circle(2, 2, 13, PLUM) + circle(2, 2, 8, SKY)
-            + circle(-1, -1, 2.6, WHITE))
+    body = (rect(-16, -21, 16, 8, "#D5D8E4", 2, line=1.2)
+            + rect(-26, -16, 52, 33, "#D5D8E4", 5, line=1.4) + rect(-25.3, -6, 50.6, 17, "#7A4B3A")
+            + circle(2, 2, 13, PLUM) + circle(2, 2, 8, SKY) + circle(-1, -1, 2.6, WHITE))
     return Garment(both(seam("22,118 26,180 22,240", "#7A4B3A", 3.4)) + placed(body, 0, 254))
 
 
 def bouquet():
-    blooms = "".join(circle(x, y, 11, colour, line=1.2) + seam([(x - 5, y), (x, y - 5), (x + 5, y + 1), (x, y + 4), (x - 1, y)],
-                                                               darker(colour, 0.4))
-                     for x, y, colour in ((-17, 102, ROSE), (17, 104, "#FFD3DF"), (0, 116, ROSE), (0, 96, PAPER)))
+    blooms = "".join(circle(x, y, 11, colour, line=1.2)
+                     + seam([(x - 5, y), (x, y - 5), (x + 5, y + 1), (x, y + 4), (x - 1, y)],
+                            darker(colour, 0.4))
+                     for x, y, colour in ((-17, 102, ROSE), (17, 104, "#FFD3DF"), (0, 116, ROSE),
+                                          (0, 96, PAPER)))
     leaves = both(brush("14,96 28,108 36,124", darker(MINT, 0.2), 11))
-    wrap = piece("-5,16! 5,16! 5,48! 34,98! 0,106 -34,98! -5,48!", "#E4D7F7", folds("0,52 -12,96|2,52 14,96"))
-    return Garment(STANDING.right_arm.carry(leaves + wrap + blooms + seam("-7,60 7,60", ROSE, 5), 1, -8))
+    wrap = piece("-5,16! 5,16! 5,48! 34,98! 0,106 -34,98! -5,48!", "#E4D7F7",
+                 folds("0,52 -12,96|2,52 14,96"))
+    return Garment(STANDING.right_arm.carry(leaves + wrap + blooms + seam("-7,60 7,60", ROSE, 5), 1,
+                                            -8))
 
 
 def stethoscope():
@@ -98,5 +109,7 @@ def stethoscope():
 def apron(colour):
     return Garment(both(piece("18,116! 23,117! 30,182! 24,182!", colour))
                    + cel(symmetric("0,178! 31,178! 36,250 54,296! 62,380 66,470! 0,476"), colour,
-                         seam("-60,302 60,302", darker(colour, 0.25), 8) + folds("-40,320 -46,400 -44,462|42,320 48,400 46,462", 6)
-                         + piece("-26,340! 26,340! 24,380 0,386 -24,380", lighter(colour, 0.35)), 7))
+                         seam("-60,302 60,302", darker(colour, 0.25), 8)
+                         + folds("-40,320 -46,400 -44,462|42,320 48,400 46,462", 6)
+                         + piece("-26,340! 26,340! 24,380 0,386 -24,380", lighter(colour, 0.35)),
+                         7))

@@ -7,15 +7,17 @@ from figure.ink import (both, brush, cel, fill, folds, inside, pen, points, rim,
                         symmetric)
 from figure.skeleton import ARM_GIRTH, HIP, LEG_GIRTH, Limb, eased
 
-_TRUNK = symmetric("0,84! 17,84! 17,108 21,123 40,135 65,146! 61,175 58,205 53,245 46,298 48,335! 0,335!")
-_VEST = symmetric("0,176 20,168 31,148 33,131! 46,137! 48,172 59,204! 54,245 47.5,298 49,336! 0,338")
+_TRUNK = symmetric("0,84! 17,84! 17,108 21,123 40,135 65,146! 61,175 58,205 "
+                   "53,245 46,298 48,335! 0,335!")
+_VEST = symmetric("0,176 20,168 31,148 33,131! 46,137! 48,172 59,204! 54,245 "
+                  "47.5,298 49,336! 0,338")
 FOOT = shape("-9.5,-8! 9.5,-8! 11,8 21,22 27,31 20,35 3,34 -9,26 -11,12")
 
 # Each gesture: its fingers from the farthest to the nearest, and the thumb.
 _GESTURES = {
     "relaxed": ("-4,27 -8,41 -13,48|-1,28 -3,45 -10,55|3,28 3,46 -4,58|7,27 8.5,43 3.5,55",
                 "-3,8 -11,22 -13.5,37"),
-    "resting": ("8,25 10.5,37 10,47|3.5,27 5,43 3,55|-1.5,28 -1.5,45 -4.5,58|-6.5,27 -8,42 -11.5,54",
+    "resting": ("8,25 10.5,37 10,47|3.5,27 5,43 3,55|-1.5,28 -1.5,45 -4.5,58|-6,27 -8,42 -11,54",
                 "-3,8 -11,20 -14,33"),
     "flat": ("8,25 11,38 13,48|3.5,27 5,44 5,57|-1.5,28 -1,45 -0.5,60|-6.5,27 -7.5,43 -8.5,56",
              "-3,8 -13,20 -17,35"),
@@ -48,7 +50,8 @@ def _hand(gesture, skin):
     fingers, thumb = _GESTURES[gesture]
     tendons = brush("-2,13 -3.5,25|3,13 4,25", skin_shade(skin), 1, 0.8)
     return (_finger(thumb, skin, 8) + "".join(_finger(one, skin, 5.8) for one in fingers.split("|"))
-            + fill(_PALM, skin) + tendons + seam("8,1 10.3,14 11,26|-8,1 -8.2,7", skin_edge(skin), 1.15))
+            + fill(_PALM, skin) + tendons
+            + seam("8,1 10.3,14 11,26|-8,1 -8.2,7", skin_edge(skin), 1.15))
 
 
 def hand(arm, skin):
@@ -71,8 +74,8 @@ def bare_leg(leg, skin):
     knee = brush(leg.along((0.48, -7), (0.515, -3), (0.52, 5)), skin_shade(skin), 2.6)
     toes = brush("8,28 10,34|13,27 15.5,34|17.5,26 20.5,33", skin_edge(skin), 0.9)
     ankle = fill(shape("-8.6,-9! 8.6,-9! 8.6,0! -8.6,0!"), skin)
-    return (on_foot(leg, _skin(FOOT, skin, toes)) + _skin(leg.tube(LEG_GIRTH, 0.22, 0.985), skin, knee)
-            + on_foot(leg, ankle))
+    return (on_foot(leg, _skin(FOOT, skin, toes))
+            + _skin(leg.tube(LEG_GIRTH, 0.22, 0.985), skin, knee) + on_foot(leg, ankle))
 
 
 def trouser_leg(leg, girth, stop, waist=(51, 322)):
@@ -80,14 +83,15 @@ def trouser_leg(leg, girth, stop, waist=(51, 322)):
     outer, inner = leg.edge(girth, 1, 0, stop), leg.edge(girth, -1, 0.2, stop)
     crosses_over = inner[0][0] < -6
     fork = leg.at(0.02, -girth[0][1]) if crosses_over else (-0.5, 400, True)
-    return shape([(-0.5, waist[1] + 3, True), (*waist, True), (HIP[0] + girth[0][1], 362), *outer[1:],
-                  leg.at(stop + 0.008), *inner[:0:-1], inner[0][:2], fork])
+    return shape([(-0.5, waist[1] + 3, True), (*waist, True), (HIP[0] + girth[0][1], 362),
+                  *outer[1:], leg.at(stop + 0.008), *inner[:0:-1], inner[0][:2], fork])
 
 
 @cache
 def shorts_leg(leg):
     outline = trouser_leg(leg, eased(LEG_GIRTH, 0.6), 0.29, (48.5, 328))
-    return cel(outline, "#8D93B8", seam(leg.along((0.27, -30), (0.275, 0), (0.27, 30)), "#E9E6F5", 2))
+    return cel(outline, "#8D93B8",
+               seam(leg.along((0.27, -30), (0.275, 0), (0.27, 30)), "#E9E6F5", 2))
 
 
 @cache
@@ -96,7 +100,8 @@ def neck(skin):
     under_chin = fill(shape("-20,84! 20,84! 19,104! 4,119 -19,114!"), shade)
     bones = both(brush("5,145 18,141 38,142", skin_edge(skin), 1.1, 0.5)
                  + brush("13,116 9,130 4,141", shade, 1.8))
-    return _skin(_TRUNK, skin, under_chin + bones + brush("-3,121 0,123.5 3,121", skin_edge(skin), 0.9, 0.45))
+    return _skin(_TRUNK, skin,
+                 under_chin + bones + brush("-3,121 0,123.5 3,121", skin_edge(skin), 0.9, 0.45))
 
 
 @cache

@@ -22,8 +22,9 @@ class Canvas:
     scale: float = 1
 
     def cut(self, drawing):
-        return Picture(self.width, self.height, placed(drawing, self.width / 2 - self.x * self.scale,
-                                                       self.height / 2 - self.y * self.scale, self.scale))
+        return Picture(self.width, self.height,
+                       placed(drawing, self.width / 2 - self.x * self.scale,
+                              self.height / 2 - self.y * self.scale, self.scale))
 
 
 BODY = Canvas(-10, 420, 280, 700)

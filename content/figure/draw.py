@@ -31,7 +31,8 @@ def hands(skin, pose=STANDING):
 def bare_body(skin, pose=STANDING):
     """From the neck down, in vest and shorts."""
     return (on_legs(lambda leg: body.bare_leg(leg, skin) + body.shorts_leg(leg), pose)
-            + on_arms(lambda arm: body.bare_arm(arm, skin), pose) + body.trunk(skin) + hands(skin, pose))
+            + on_arms(lambda arm: body.bare_arm(arm, skin), pose) + body.trunk(skin)
+            + hands(skin, pose))
 
 
 @cache
@@ -53,8 +54,9 @@ def dressed_body(look, pose=STANDING):
         forearm = limb.halves()[1]
         return (arm(forearm) if forearm else "") + body.hand(limb, skin)
 
-    return (on_legs(leg, pose) + on_arms(behind_trunk, pose) + body.trunk(skin) + worn.trousers.trunk
-            + worn.top.trunk + worn.coat.trunk + worn.accessory.trunk + on_arms(before_trunk, pose))
+    return (on_legs(leg, pose) + on_arms(behind_trunk, pose) + body.trunk(skin)
+            + worn.trousers.trunk + worn.top.trunk + worn.coat.trunk + worn.accessory.trunk
+            + on_arms(before_trunk, pose))
 
 
 def below_the_head(look, pose):
@@ -72,7 +74,8 @@ def figure(look, pose=STANDING, mood="calm"):
 
 def head(look, mood="calm"):
     """Face and hair, about 110 wide and 130 high, centred on the origin."""
-    return placed(back_hair(look.hair) + draw_face(look.face, mood) + front_hair(look.hair), 0, -FACE_CENTRE)
+    return placed(back_hair(look.hair) + draw_face(look.face, mood) + front_hair(look.hair), 0,
+                  -FACE_CENTRE)
 
 
 def bust(look, mood="calm", pose=STANDING):

@@ -72,7 +72,8 @@ def _iris(face, mood, side):
     x, size = 0.3 + mood.glance * side, 4.1 if mood.lids > 1.1 else 4.7
     tones = ramp((0, -6), (0, 5), (0, darker(face.iris, 0.75), 1), (0.55, face.iris, 1),
                  (1, lighter(face.iris, 0.55), 1))
-    return (ellipse(x, -0.6, size, size * 1.14, tones, stroke=darker(face.iris, 0.8), stroke_width=0.7)
+    return (ellipse(x, -0.6, size, size * 1.14, tones, stroke=darker(face.iris, 0.8),
+                    stroke_width=0.7)
             + ellipse(x, -0.9, 1.8, 2.5, LASH)
             + brush([(x - 3.2, 2), (x, 3.5), (x + 3.2, 2)], lighter(face.iris, 0.7), 1.3, 0.8)
             + circle(x - 1.9 * side, -1.8, 1.3, WHITE) + circle(x + 2.4 * side, 1.7, 0.7, WHITE))
@@ -84,12 +85,14 @@ def _open_eye(face, mood, side):
     low = 2.7 + 1.3 * face.eye_height
     lid = [(-9.6, 1.8, True), (-5, inner_top), (2.5, top + outer * 0.15), (10.6, outer, True)]
     white = shape(lid + [(6.6, low - 1 + outer * 0.3), (-1.5, low)])
-    lash = shape(lid + [(8.8, outer + 2.8, True), (12.4, outer - 0.6, True),
-                        (8.6, top * 0.62 + outer * 0.6 - 1.7), (2, top - 1.8), (-5.6, inner_top - 1.2)])
+    lash = shape(lid
+                 + [(8.8, outer + 2.8, True), (12.4, outer - 0.6, True),
+                    (8.6, top * 0.62 + outer * 0.6 - 1.7), (2, top - 1.8), (-5.6, inner_top - 1.2)])
     return (fill(shape([(-8, 0), (-4, top - 3), (5, top - 3.8), (12, outer - 2), (2, 0)]),
                  skin_shade(face.skin), 0.55)
             + fill(white, "#FFFCFA")
-            + inside(white, _iris(face, mood, side) + pen(curve(lid), "#5A3A72", 4, 'opacity="0.25"'))
+            + inside(white,
+                     _iris(face, mood, side) + pen(curve(lid), "#5A3A72", 4, 'opacity="0.25"'))
             + fill(lash, LASH)
             + brush([(-3, low + 0.2), (3.5, low), (8.8, 2.6 + outer * 0.5)], LASH, 1, 0.75)
             + brush([(-7.5, inner_top - 1.6), (0, top - 4), (9, top - 1.6 + outer * 0.5)],
@@ -134,12 +137,14 @@ def _mouth(name, skin):
                 + brush("-3,96.6 0,97.1 3,96.6", skin_shade(skin), 1.6))
     outline = shape(_OPEN_MOUTHS[name])
     teeth = rect(-12, 85, 24, 7.6 if name == "grin" else 5.8, WHITE)
-    return (fill(outline, "#93374F") + inside(outline, ellipse(0, 98.5, 6.5, 4.6, "#F08C98") + teeth)
+    return (fill(outline, "#93374F")
+            + inside(outline, ellipse(0, 98.5, 6.5, 4.6, "#F08C98") + teeth)
             + pen(outline, skin_edge(skin), 1))
 
 
 def _nose(skin):
-    return (fill(shape("-6,53! -2.6,60 -1.6,72 -0.6,80.5! -4.8,77.6! -3.6,66"), skin_shade(skin), 0.75)
+    return (fill(shape("-6,53! -2.6,60 -1.6,72 -0.6,80.5! -4.8,77.6! -3.6,66"), skin_shade(skin),
+                 0.75)
             + brush("-2.6,68 -4.2,77.6 -0.5,80.8", skin_edge(skin), 0.9, 0.75)
             + brush("1.4,80.6 3.8,79.6", skin_edge(skin), 0.9, 0.7)
             + ellipse(0.8, 76, 0.9, 1.8, WHITE, opacity=0.6))
@@ -157,13 +162,14 @@ def draw_face(face, mood_name="calm", turn=0):
     mood, edge = MOODS[mood_name], skin_edge(face.skin)
     ear = (fill(EAR, mix(face.skin, FLUSH, 0.14)) + pen(EAR, edge, 1.2)
            + brush("38.5,63 41.5,60.5 41,67 38,73", edge, 1, 0.55))
-    right, left = (placed(_eye(face, mood, side) + _brow(face, mood), EYE_X, EYE_Y) for side in (1, -1))
+    right, left = (placed(_eye(face, mood, side) + _brow(face, mood), EYE_X, EYE_Y)
+                   for side in (1, -1))
     features = (both(_cheek(mood.blush)) + right + mirrored(left) + _nose(face.skin)
                 + _mouth(mood.mouth or face.lips, face.skin) + _TEAR * mood.tearful)
     jaw_shade = fill(shape("-40,30! -34.5,50 -32.5,72 -26,88 -8,108! -40,108!"),
                      skin_shade(face.skin), 0.45)
-    return (both(ear) + fill(OUTLINE, face.skin) + inside(OUTLINE, jaw_shade) + pen(OUTLINE, edge, 1.3)
-            + placed(features + face.marks, turn))
+    return (both(ear) + fill(OUTLINE, face.skin) + inside(OUTLINE, jaw_shade)
+            + pen(OUTLINE, edge, 1.3) + placed(features + face.marks, turn))
 
 
 def glasses(lens_outline, colour):
@@ -177,4 +183,5 @@ ROUND_GLASSES = glasses(shape("5.5,62 19,49.5 32.5,62 19,74.5"), "#8A6238")
 FRECKLES = both(group(*(circle(x, y, 0.65, "#C9835F") for x, y in
                         ((13, 73), (17, 75.5), (20.5, 72.5), (24, 75.5), (27, 72.8))), opacity=0.8))
 MOLE = circle(25.5, 71, 0.95, LASH)
-NICKED_BROW = brush("27.5,42 25,49 23.5,55", "#D98C85", 1.8) + circle(-40.5, 75, 2, "#DADCE6", line=0.7)
+NICKED_BROW = (brush("27.5,42 25,49 23.5,55", "#D98C85", 1.8)
+               + circle(-40.5, 75, 2, "#DADCE6", line=0.7))

@@ -37,7 +37,8 @@ def _shoe(colour, sole, details="", top=0, over="", gloss=0.4):
     """`top` is how far the shaft rises above the ankle."""
     collar = _shaft(top) if top else points("-13,3! -4,10 6,8 12.5,1!")
     shine = brush("15,19 23,23 27,30", WHITE, 3.6, gloss)
-    drawn = piece(_SOLE, sole) + cel(shape(collar + points(_TOE_AND_HEEL)), colour, details + shine, 4) + over
+    drawn = (piece(_SOLE, sole)
+             + cel(shape(collar + points(_TOE_AND_HEEL)), colour, details + shine, 4) + over)
     return Garment(limb=lambda leg: on_foot(leg, drawn))
 
 
@@ -47,8 +48,10 @@ def _laces(colour, top, count):
 
 
 def trainers(colour, flash):
-    return _shoe(colour, WHITE, ellipse(25, 34, 15, 10, WHITE, line=1) + brush("-13,16 -5,25 8,28", flash, 5)
-                 + _laces(darker(colour, 0.45), 11, 3), gloss=0)
+    return _shoe(colour, WHITE,
+                 ellipse(25, 34, 15, 10, WHITE, line=1) + brush("-13,16 -5,25 8,28", flash, 5)
+                 + _laces(darker(colour, 0.45), 11, 3),
+                 gloss=0)
 
 
 def high_tops(colour):
@@ -57,22 +60,28 @@ def high_tops(colour):
 
 
 def oxfords(colour, cap=None):
-    return _shoe(colour, darker(colour, 0.6), ellipse(26, 33, 15, 12, cap or colour, line=0.9)
-                 + stitches("-13,18 -2,24 4,32", lighter(colour, 0.4)) + _laces(lighter(colour, 0.4), 11, 3))
+    return _shoe(colour, darker(colour, 0.6),
+                 ellipse(26, 33, 15, 12, cap or colour, line=0.9)
+                 + stitches("-13,18 -2,24 4,32", lighter(colour, 0.4))
+                 + _laces(lighter(colour, 0.4), 11, 3))
 
 
 def loafers(colour):
-    return _shoe(colour, darker(colour, 0.6), stitches("2,16 12,30 28,29 20,14", lighter(colour, 0.5))
+    return _shoe(colour, darker(colour, 0.6),
+                 stitches("2,16 12,30 28,29 20,14", lighter(colour, 0.5))
                  + seam("0,19 18,12", darker(colour, 0.4), 5) + buttons("9,15.5", GOLD))
 
 
 def chelsea_boots(colour):
-    return _shoe(colour, PLUM, fill(shape("-12,-30! -2,-30! -3,8 -7,12 -11,8"), darker(colour, 0.55)), 26)
+    return _shoe(colour, PLUM,
+                 fill(shape("-12,-30! -2,-30! -3,8 -7,12 -11,8"), darker(colour, 0.55)), 26)
 
 
 def work_boots(colour):
-    return _shoe(colour, "#5C3A32", seam("-16,-36 0,-33 16,-36", darker(colour, 0.55), 9) + _laces(PAPER, -26, 10)
-                 + stitches("8,32 14,23 27,20", PAPER), 38, gloss=0.2)
+    return _shoe(colour, "#5C3A32",
+                 seam("-16,-36 0,-33 16,-36", darker(colour, 0.55), 9) + _laces(PAPER, -26, 10)
+                 + stitches("8,32 14,23 27,20", PAPER),
+                 38, gloss=0.2)
 
 
 def rain_boots(colour):
@@ -81,8 +90,11 @@ def rain_boots(colour):
 
 
 def riding_boots(colour):
-    return _shoe(colour, PLUM, seam("-26,-112 0,-108 26,-112", "#A9744F", 22) + seam("-14,2 0,8 15,2", "#A9744F", 4)
-                 + buttons("2,7", GOLD) + brush("8,-90 7,-50 7,-8", WHITE, 3.5, 0.3), 120)
+    return _shoe(colour, PLUM,
+                 seam("-26,-112 0,-108 26,-112", "#A9744F", 22)
+                 + seam("-14,2 0,8 15,2", "#A9744F", 4) + buttons("2,7", GOLD)
+                 + brush("8,-90 7,-50 7,-8", WHITE, 3.5, 0.3),
+                 120)
 
 
 def _open_shoe(sole, straps):
@@ -91,12 +103,16 @@ def _open_shoe(sole, straps):
 
 
 def sandals(colour):
-    return _open_shoe("#D9B382", piece("-4,29! 6,19 19,16! 24,22! 11,25 3,35!", colour)
-                      + piece("-12,5! 0,7 12,2! 14,8! 0,13 -12,11!", colour) + buttons("7,8", GOLD, 1.8))
+    return _open_shoe("#D9B382",
+                      piece("-4,29! 6,19 19,16! 24,22! 11,25 3,35!", colour)
+                      + piece("-12,5! 0,7 12,2! 14,8! 0,13 -12,11!", colour)
+                      + buttons("7,8", GOLD, 1.8))
 
 
 def rabbit_slippers(colour):
     ears = "".join(piece(f"{x},20 {x - 5},6 {x - 1},-4 {x + 5},6 {x + 5},20", colour,
                          brush(f"{x},0 {x + 2},18", ROSE, 3, 0.5)) for x in (7, 20))
-    face = circle(12, 26, 1.5, PLUM) + circle(25, 24, 1.5, PLUM) + ellipse(19.5, 29.5, 2.2, 1.6, ROSE)
-    return _shoe(colour, "#F29CB7", over=ears + piece("0,28 6,17 22,14 34,26 30,37 10,38", colour) + face, gloss=0)
+    face = (circle(12, 26, 1.5, PLUM) + circle(25, 24, 1.5, PLUM)
+            + ellipse(19.5, 29.5, 2.2, 1.6, ROSE))
+    return _shoe(colour, "#F29CB7",
+                 over=ears + piece("0,28 6,17 22,14 34,26 30,37 10,38", colour) + face, gloss=0)

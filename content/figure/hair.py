@@ -5,8 +5,8 @@ from dataclasses import dataclass
 from functools import cache
 
 from figure.face import EAR, OUTLINE
-from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points, ramp, shape, shifted,
-                        symmetric, without)
+from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points, ramp, shape,
+                        shifted, symmetric, without)
 from kit.palette import darker, lighter, mix
 from kit.svg import clipped, element, ellipse, group, radial
 
@@ -31,10 +31,12 @@ class Lock:
         sides = []
         for side in (1, -1):  # Clockwise like the cap, or their overlap would be a hole.
             x, y = normal(root, self.spine[1])
-            run = [(root[0] + x * side * self.width * 0.1, root[1] + y * side * self.width * 0.1, True)]
-            for index, (before, here, after) in enumerate(zip(self.spine, self.spine[1:], self.spine[2:])):
+            run = [(root[0] + x * side * self.width * 0.1, root[1] + y * side * self.width * 0.1,
+                    True)]
+            for before, here, after, swell in zip(self.spine, self.spine[1:], self.spine[2:],
+                                                  _SWELLS[len(self.spine)]):
                 x, y = normal(before, after)
-                half = side * self.width / 2 * _SWELLS[len(self.spine)][index]
+                half = side * self.width / 2 * swell
                 run.append((here[0] + x * half, here[1] + y * half, False))
             sides.append(run)
         return sides[0] + [(*tip[:2], True)] + sides[1][::-1]
@@ -97,12 +99,13 @@ def curls(centres, size):
 
 
 def cloud(outline, lobes):
-    """A path round the clockwise points of `outline`, whose edges billow by `lobes` of their length."""
+    """A path round clockwise points, whose edges billow by `lobes` of their length."""
     ring, billowed = points(outline), []
     for start, end in zip(ring, ring[1:] + ring[:1]):
         x, y = normal(start, end)
         rise = math.dist(start[:2], end[:2]) * lobes
-        billowed += [(*start[:2], True), ((start[0] + end[0]) / 2 + x * rise, (start[1] + end[1]) / 2 + y * rise)]
+        billowed += [(*start[:2], True),
+                     ((start[0] + end[0]) / 2 + x * rise, (start[1] + end[1]) / 2 + y * rise)]
     return shape(billowed)
 
 
@@ -114,7 +117,8 @@ def _lock(lock, tones, colour):
         return ramp(root, tip, (0.15, tone, 0), (0.7, tone, opacity))
 
     return (fill(shifted(lock.outline(), -1.4, 2), fading(darker(colour, 0.7), 0.34))
-            + fill(lock.outline(), tones) + fill(lens(lock.spine, lock.width * 0.2), fading(lighter(colour, 0.5), 0.4))
+            + fill(lock.outline(), tones)
+            + fill(lens(lock.spine, lock.width * 0.2), fading(lighter(colour, 0.5), 0.4))
             + pen(curve(lock.sides()), fading(edge_of(colour), 0.8), 0.7))
 
 
@@ -125,10 +129,12 @@ def _cut_to(outlines, body):
 def _layer(base, some, tones, colour):
     """One outline round everything, then each lock with its own fading edges."""
     outlines = [base] * bool(base) + [lock.outline() for lock in some]
-    contour = element("path", d="".join(outlines), fill=colour, stroke=edge_of(colour), stroke_width=1.9,
-                      stroke_miterlimit=5)
+    contour = element("path", d="".join(outlines), fill=colour, stroke=edge_of(colour),
+                      stroke_width=1.9, stroke_miterlimit=5)
     under = ramp((0, 4), (0, 34), (0, darker(colour, 0.05), 1), (1, darker(colour, 0.24), 1))
-    return contour + _cut_to(outlines, fill(base, under) + "".join(_lock(lock, tones, colour) for lock in some))
+    return (contour
+            + _cut_to(outlines,
+                      fill(base, under) + "".join(_lock(lock, tones, colour) for lock in some)))
 
 
 def _shine(hair):
@@ -143,7 +149,8 @@ def _shine(hair):
     band = shape(edge(-1, (0.5, 5, 0.6, 3, 0, 7, 0.4)) + edge(1, (7, 0, 4, 0.6, 9, -0.4))[::-1])
     light = mix(lighter(hair.colour, 0.6), "#FFF3DC", 0.15)
     return (ellipse(2, hair.shine_y, 44, 17, radial((light, 0.3), (light, 0)))
-            + fill(band, ramp((-40, 0), (40, 0), (0, light, 0.15), (0.7, light, 0.75), (1, light, 0.3))))
+            + fill(band,
+                   ramp((-40, 0), (40, 0), (0, light, 0.15), (0.7, light, 0.75), (1, light, 0.3))))
 
 
 @cache

@@ -9,7 +9,7 @@ from functools import cache
 
 from baker.picture import define
 from kit.palette import PLUM, WHITE, darker
-from kit.svg import clipped, gradient, group
+from kit.svg import clipped, element, gradient, group
 
 LINE = 1.45
 SHADE = "#381650"
@@ -46,7 +46,8 @@ def _segment(before, start, end, after):
 
 
 def _through(run):
-    return f"M{run[1][0]:.1f},{run[1][1]:.1f}" + "".join(map(_segment, run, run[1:], run[2:], run[3:]))
+    return (f"M{run[1][0]:.1f},{run[1][1]:.1f}"
+            + "".join(map(_segment, run, run[1:], run[2:], run[3:])))
 
 
 def curve(written):
@@ -70,7 +71,8 @@ def symmetric(written):
 
 @cache
 def shifted(outline, right, down):
-    return _PAIR.sub(lambda pair: f"{float(pair[1]) + right:.1f},{float(pair[2]) + down:.1f}", outline)
+    return _PAIR.sub(lambda pair: f"{float(pair[1]) + right:.1f},{float(pair[2]) + down:.1f}",
+                     outline)
 
 
 def mirrored(body):
@@ -153,7 +155,7 @@ def inside(outline, body):
 
 
 def rim(outline, depth, colour, opacity):
-    """The strip along a shape's left edge, or its right for a negative `depth`; cut it to the shape."""
+    """The strip along a shape's left edge (right, for a negative `depth`), to be cut to it."""
     return (f'<path d="{outline}{shifted(outline, depth, -abs(depth) / 3)}" fill="{colour}" '
             f'fill-opacity="{opacity}" fill-rule="evenodd"/>')
 
@@ -179,9 +181,10 @@ def raised(written, colour, details=""):
 
 def ramp(start, end, *stops):
     """A fill along a line of the drawing itself; stops are (offset, colour, opacity)."""
-    return define("linearGradient", f'gradientUnits="userSpaceOnUse" x1="{start[0]:.1f}" '
+    return define("linearGradient",
+                  f'gradientUnits="userSpaceOnUse" x1="{start[0]:.1f}" '
                   f'y1="{start[1]:.1f}" x2="{end[0]:.1f}" y2="{end[1]:.1f}"',
-                  "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
+                  "".join(element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
                           for offset, colour, opacity in stops))
 
 
@@ -195,6 +198,7 @@ def without(body, *outlines):
 
 def silhouette(body, colour, detail=0.0):
     """`body` in one colour, through which `detail` of its own light and shade still shows."""
-    rows = " ".join(f"{detail / 3:.3f} " * 3 + f"0 {int(colour[i:i + 2], 16) / 255:.3f}" for i in (1, 3, 5))
+    rows = " ".join(f"{detail / 3:.3f} " * 3 + f"0 {int(colour[i:i + 2], 16) / 255:.3f}"
+                    for i in (1, 3, 5))
     return group(body, filter=define("filter", 'color-interpolation-filters="sRGB"',
                                      f'<feColorMatrix values="{rows} 0 0 0 1 0"/>'))

@@ -2,7 +2,6 @@
 
 from dataclasses import dataclass, replace
 
-from cast import CAST
 from figure import accessories, coats, face, footwear, hairstyles, tops, trousers
 from figure.face import Face
 from figure.hair import Hair
@@ -40,12 +39,14 @@ LOOKS = {
               hairstyles.side_parted("#363C68"),
               Outfit(tops.office_shirt(tops.LINEN, WINE), trousers.slacks(CHARCOAL),
                      footwear.oxfords(CHARCOAL), coats.blazer("#4B5896"))),
-    102: Look(Face(WARM, "#E29A2E", "#8A5226", 1.08, 0.4, 0, 3, "grin"), hairstyles.tousled("#CB8A45"),
+    102: Look(Face(WARM, "#E29A2E", "#8A5226", 1.08, 0.4, 0, 3, "grin"),
+              hairstyles.tousled("#CB8A45"),
               Outfit(tops.tee(WHITE, "#F2994A", tops.paw_print("#F2994A")), trousers.jeans(DENIM),
                      footwear.trainers(PAPER, "#F2994A"), coats.bomber("#F2994A", CREAM))),
     103: Look(Face(FAIR, "#58AE7C", "#A47C62", 0.92, -1.2, -1.2, 2.6, "soft", face.FRECKLES),
               hairstyles.wavy("#DDB896", stray_curl=True),
-              Outfit(tops.chef_whites("#F29CB7"), trousers.chinos("#B08F7E"), footwear.loafers(TAN))),
+              Outfit(tops.chef_whites("#F29CB7"), trousers.chinos("#B08F7E"),
+                     footwear.loafers(TAN))),
     104: Look(Face(FAIR, "#A9744F", "#5F4E4C", 0.68, 2.6, 0.2, 2.5, "smile", face.MOLE),
               hairstyles.low_ponytail("#94807A"),
               Outfit(tops.roll_neck(CREAM), trousers.slacks("#8C8798"), footwear.loafers("#6B4232"),
@@ -62,11 +63,11 @@ LOOKS = {
               hairstyles.centre_parted("#F2CE6E"),
               Outfit(tops.ruffled(tops.LINEN), trousers.dress_trousers("#F3ECE2"),
                      footwear.oxfords(PAPER, CAMEL), coats.mess_jacket("#F8F2E8", "#E8C35E"))),
-    108: Look(Face(FAIR, "#9468DB", "#85809F", 0.82, 1.2, 0.4, 2.1), hairstyles.long_straight("#D6D4EA"),
-              Outfit(tops.roll_neck(INK), trousers.slacks(INK),
-                     footwear.chelsea_boots(CHARCOAL), coats.blazer("#7760B3", "#D6D4EA"))),
+    108: Look(Face(FAIR, "#9468DB", "#85809F", 0.82, 1.2, 0.4, 2.1),
+              hairstyles.long_straight("#D6D4EA"),
+              Outfit(tops.roll_neck(INK), trousers.slacks(INK), footwear.chelsea_boots(CHARCOAL),
+                     coats.blazer("#7760B3", "#D6D4EA"))),
 }
-assert LOOKS.keys() == CAST.keys()
 
 ANYONE = Look(Face(WARM, "#8A5A44", "#4E342C", lips="soft"), hairstyles.tousled("#6B4A3E"),
               Outfit(tops.breton(NAVY), trousers.chinos("#D9BE94"), footwear.trainers(PAPER, NAVY)))

@@ -113,13 +113,15 @@ class Limb:
 
 def eased(girth, ease, at_least=0):
     """The girth of a garment that stands `ease` off the limb and is nowhere under `at_least`."""
-    return tuple((t, max(half + ease * (0.75 if t in (0, 1) else 1), at_least)) for t, half in girth)
+    return tuple((t, max(half + ease * (0.75 if t in (0, 1) else 1), at_least))
+                 for t, half in girth)
 
 
 def _limb(root, lengths, angles, **more):
     joints = [root]
     for length, angle in zip(lengths, map(math.radians, angles)):
-        joints.append((joints[-1][0] + length * math.sin(angle), joints[-1][1] + length * math.cos(angle)))
+        joints.append((joints[-1][0] + length * math.sin(angle),
+                       joints[-1][1] + length * math.cos(angle)))
     return Limb(*joints, **more)
 
 

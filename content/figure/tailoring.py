@@ -37,29 +37,35 @@ def stripes(colour, period, width, angle=0):
 def checks(colour, thread, period=24, angle=0):
     band, line = period * 0.42, period * 0.7
     return _woven(period, period,
-                  rect(0, 0, period, band, colour, opacity=0.45) + rect(0, 0, band, period, colour, opacity=0.45)
+                  rect(0, 0, period, band, colour, opacity=0.45)
+                  + rect(0, 0, band, period, colour, opacity=0.45)
                   + path(f"M0 {line}H{period}M{line} 0V{period}", stroke=thread, stroke_width=0.9,
-                         opacity=0.7), angle)
+                         opacity=0.7),
+                  angle)
 
 
 def scattered(motif, period):
     """`motif`, drawn about its origin, repeated in offset rows."""
-    return _woven(period, period, "".join(
-        f'<g transform="translate({period * at} {period * at})">{motif}</g>' for at in (0.25, 0.75)), 12)
+    return _woven(period, period,
+                  "".join(f'<g transform="translate({period * at} {period * at})">{motif}</g>'
+                          for at in (0.25, 0.75)),
+                  12)
 
 
 def argyle(colour, thread, width=20):
     half = width / 2
     return _woven(width, width * 1.5,
-                  path(f"M{half} 0L{width} {half * 1.5}L{half} {width * 1.5}L0 {half * 1.5}Z", colour)
+                  path(f"M{half} 0L{width} {half * 1.5}L{half} {width * 1.5}L0 {half * 1.5}Z",
+                       colour)
                   + path(f"M0 0L{width} {width * 1.5}M{width} 0L0 {width * 1.5}", stroke=thread,
                          stroke_width=0.7))
 
 
 def cables(colour):
     thread = darker(colour, 0.24)
-    return _woven(22, 14, path("M6 0C6 7 16 7 16 14M16 0Q16 3 13 5M9 9Q6 11 6 14M1.5 0V14M20.5 0V14",
-                               stroke=thread, stroke_width=1.1))
+    return _woven(22, 14,
+                  path("M6 0C6 7 16 7 16 14M16 0Q16 3 13 5M9 9Q6 11 6 14M1.5 0V14M20.5 0V14",
+                       stroke=thread, stroke_width=1.1))
 
 
 def ribbing(colour):
@@ -78,19 +84,23 @@ def column(x, top, bottom, count):
 
 def flank(ease, hem, flare=0):
     """The right edge of a bodice, from the shoulder down to the hem."""
-    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146 - ease * 0.72, True), (62 + ease * 0.5, 178),
-            (58.5 + ease * 0.7, 210), (54 + ease, 250), (48.5 + ease * 1.15, 298)]
+    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146 - ease * 0.72, True),
+            (62 + ease * 0.5, 178), (58.5 + ease * 0.7, 210), (54 + ease, 250),
+            (48.5 + ease * 1.15, 298)]
     if hem <= WAIST + 4:
         return edge + [(49 + ease * 0.8, hem, True)]
     if hem > 400:
         edge.append((57 + ease + flare * 0.25, 368))
-    return edge + [(min(56, 50 + (hem - WAIST) / 6) + ease + flare + max(0, hem - 380) / 14, hem, True)]
+    return (edge
+            + [(min(56, 50 + (hem - WAIST) / 6) + ease + flare + max(0, hem - 380) / 14, hem,
+                True)])
 
 
 CREW_NECK = "0,141 14,135 20.5,119!"
 V_NECK = "0,167! 16,141 21,119!"
 COLLAR_NECK = "0,134! 13,129 21,118!"
-_BODY_FOLDS = "-56,214 -44,238 -38,268|57,220 47,246 43,272|-46,286 -32,304 -14,312|47,292 36,308 24,314"
+_BODY_FOLDS = ("-56,214 -44,238 -38,268|57,220 47,246 43,272"
+               "|-46,286 -32,304 -14,312|47,292 36,308 24,314")
 
 
 def bodice(colour, neckline=CREW_NECK, hem=352, ease=4, details=""):
@@ -101,8 +111,9 @@ def bodice(colour, neckline=CREW_NECK, hem=352, ease=4, details=""):
 
 
 def hem_band(colour, hem, height=13):
-    return piece([(-80, hem - height - 3, True), (0, hem - height + 4), (80, hem - height - 3, True),
-                  (80, hem + 9, True), (-80, hem + 9, True)], colour, ribbing(colour))
+    return piece([(-80, hem - height - 3, True), (0, hem - height + 4),
+                  (80, hem - height - 3, True), (80, hem + 9, True), (-80, hem + 9, True)],
+                 colour, ribbing(colour))
 
 
 def band(limb, girth, start, stop, colour, details=""):
@@ -111,7 +122,8 @@ def band(limb, girth, start, stop, colour, details=""):
     return cel(limb.tube(width, start, stop), colour, details, 3, 1.3)
 
 
-def sleeve(colour, stop=CUFF, ease=4, weave="", cuff=None, cuff_length=0.07, ribbed=False, trim=None):
+def sleeve(colour, stop=CUFF, ease=4, weave="", cuff=None, cuff_length=0.07, ribbed=False,
+           trim=None):
     """A function that draws the sleeve on an arm; `trim` adds details for that arm."""
     girth = eased(ARM_GIRTH, ease, 13.5 + ease if stop < 0.5 else 0)
 
@@ -120,10 +132,12 @@ def sleeve(colour, stop=CUFF, ease=4, weave="", cuff=None, cuff_length=0.07, rib
         creases = "".join(folds(arm.along(*crease)) for crease in (
             ((0.14, -18), (0.22, -6), (0.33, 2)), ((0.43, -18), (0.47, -4), (0.46, 9)),
             ((0.56, -18), (0.545, -5), (0.58, 8)), ((0.82, 12), (0.86, 2), (0.87, -8))))
-        cloth = cel(arm.tube(girth, 0, stop), colour, weave + creases + (trim(arm) if trim else ""), 7)
+        cloth = cel(arm.tube(girth, 0, stop), colour, weave + creases + (trim(arm) if trim else ""),
+                    7)
         if not cuff:
             return cloth
-        return cloth + band(arm, girth, stop - cuff_length, stop, cuff, ribbing(cuff) if ribbed else "")
+        return (cloth
+                + band(arm, girth, stop - cuff_length, stop, cuff, ribbing(cuff) if ribbed else ""))
     return draw
 
 
@@ -134,7 +148,8 @@ def shirt_collar(colour, is_open=False):
 
 
 def placket(colour, button, top=138, bottom=WAIST):
-    return (seam(f"-4.5,{top} -4.5,{bottom + 8}|4.5,{top} 4.5,{bottom + 8}", darker(colour, 0.35), 0.9)
+    return (seam(f"-4.5,{top} -4.5,{bottom + 8}|4.5,{top} 4.5,{bottom + 8}", darker(colour, 0.35),
+                 0.9)
             + buttons(column(0, top + 14, bottom - 14, max(2, (bottom - top) // 32)), button, 2))
 
 

@@ -33,7 +33,8 @@ def _drawstring(colour):
 def _legs(colour, girth, stop=1.0, weave="", trim=None, cuff=None, ribbed=False):
     @cache
     def draw(leg):
-        details = (weave + (trim(leg) if trim else "") + seam("38,334 43,354 57,366", darker(colour, 0.55), 1)
+        details = (weave + (trim(leg) if trim else "")
+                   + seam("38,334 43,354 57,366", darker(colour, 0.55), 1)
                    + "".join(folds(leg.along(*crease), 5) for crease in _CREASES))
         cloth = cel(trouser_leg(leg, girth, stop), colour, details, 8)
         if not cuff:
@@ -43,7 +44,8 @@ def _legs(colour, girth, stop=1.0, weave="", trim=None, cuff=None, ribbed=False)
 
 
 def _pressed(colour):
-    return lambda leg: brush(leg.along((0.02, 3), (0.5, 1), (1, 1)), lighter(colour, 0.35), 1.6, 0.7)
+    return lambda leg: brush(leg.along((0.02, 3), (0.5, 1), (1, 1)), lighter(colour, 0.35), 1.6,
+                             0.7)
 
 
 def _side_stripe(colour, width):
@@ -63,7 +65,8 @@ def chinos(colour):
 
 
 def tartan(colour):
-    return Garment(_belt(colour), _legs(colour, _SLIM, 0.89, checks(darker(colour, 0.6), GOLD, 26), cuff=colour))
+    return Garment(_belt(colour),
+                   _legs(colour, _SLIM, 0.89, checks(darker(colour, 0.6), GOLD, 26), cuff=colour))
 
 
 def jeans(colour, ripped=False):
@@ -73,22 +76,29 @@ def jeans(colour, ripped=False):
                         for t in (0.3, 0.315, 0.47, 0.485, 0.5)) * ripped
         return fading + tears + stitches(leg.edge(eased(LEG_GIRTH, -1, 12), 1, 0, 1), "#F0C987")
     return Garment(_belt(colour) + both(buttons("40,339", GOLD, 1.4)),
-                   _legs(colour, _SLIM, 0.97, trim=wear, cuff=None if ripped else lighter(colour, 0.5)))
+                   _legs(colour, _SLIM, 0.97, trim=wear,
+                         cuff=None if ripped else lighter(colour, 0.5)))
 
 
 def cargo(colour):
-    return Garment(_belt(colour, darker(colour, 0.5)), _legs(
-        colour, _ROOMY, 0.96, trim=lambda leg: leg.carry(pocket(2, 0, 26, 42, colour, flap=True), 0.22), cuff=colour))
+    return Garment(_belt(colour, darker(colour, 0.5)),
+                   _legs(colour, _ROOMY, 0.96,
+                         trim=lambda leg: leg.carry(pocket(2, 0, 26, 42, colour, flap=True), 0.22),
+                         cuff=colour))
 
 
 def joggers(colour):
-    return Garment(_drawstring(colour), _legs(colour, _ROOMY, 0.95, trim=_side_stripe(PAPER, 4), cuff=colour, ribbed=True))
+    return Garment(_drawstring(colour),
+                   _legs(colour, _ROOMY, 0.95, trim=_side_stripe(PAPER, 4), cuff=colour,
+                         ribbed=True))
 
 
 def wide_legs(colour):
     def pleats(leg):
-        return "".join(folds(leg.along((-0.06, out * 0.6), (0.5, out), (0.93, out * 1.2)), 5) for out in (-9, 11))
-    sash = piece(_WAISTBAND, darker(colour, 0.4)) + piece("14,328! 26,370! 17,374! 11,340! 7,366! 0,362!", darker(colour, 0.4))
+        return "".join(folds(leg.along((-0.06, out * 0.6), (0.5, out), (0.93, out * 1.2)), 5)
+                       for out in (-9, 11))
+    sash = (piece(_WAISTBAND, darker(colour, 0.4))
+            + piece("14,328! 26,370! 17,374! 11,340! 7,366! 0,362!", darker(colour, 0.4)))
     return Garment(sash, _legs(colour, _WIDE, 0.94, trim=pleats))
 
 
@@ -102,11 +112,15 @@ def beach_shorts(colour):
 
 
 def pyjamas(colour):
-    return Garment(_drawstring(colour), _legs(colour, _STRAIGHT, 0.98, stripes(lighter(colour, 0.7), 12, 5, 90), cuff=PAPER))
+    return Garment(_drawstring(colour),
+                   _legs(colour, _STRAIGHT, 0.98, stripes(lighter(colour, 0.7), 12, 5, 90),
+                         cuff=PAPER))
 
 
 def breeches(colour):
-    return Garment(_belt(colour), _legs(colour, _ROOMY, 0.66, checks(darker(colour, 0.25), PAPER, 12), cuff=darker(colour, 0.3)))
+    return Garment(_belt(colour),
+                   _legs(colour, _ROOMY, 0.66, checks(darker(colour, 0.25), PAPER, 12),
+                         cuff=darker(colour, 0.3)))
 
 
 def dress_trousers(colour):

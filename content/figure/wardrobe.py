@@ -5,7 +5,8 @@ from dataclasses import dataclass
 from figure import accessories, coats, footwear, hairstyles, tops, trousers
 from figure.tailoring import argyle, cables, checks, ribbing, scattered, stripes
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PAPER, ROSE, SKY, WHITE
-from kit.svg import circle, text
+from kit.shapes import heart_outline, star_outline
+from kit.svg import circle, path
 
 HAIR, COAT, TOP, TROUSERS, SOCKS, SHOES, ACCESSORY = range(1, 8)
 IDS_PER_PART = 10000
@@ -27,6 +28,9 @@ class Item:
     depth: int = 0
     view: tuple = ()
 
+
+_HEARTS = scattered(path(heart_outline(0, 0, 7), ROSE), 18)
+_STARS = scattered(path(star_outline(0, 0, 4), GOLD), 20)
 
 _RAILS = {
     HAIR: (
@@ -98,11 +102,11 @@ _RAILS = {
         Item(footwear.socks(FOREST, 0.68, WINE, argyle(CAMEL, PAPER, 14)), 10, 1100,
              view=(0, 682, 160)),
         Item(footwear.socks(SKY, 0.57, WHITE, stripes(WHITE, 46, 5)), 13, 1400, view=(0, 662, 196)),
-        Item(footwear.socks(BLUSH, 0.82, ROSE, scattered(text("♥", 0, 0, 8, ROSE), 18)), 16, diamonds=12),
+        Item(footwear.socks(BLUSH, 0.82, ROSE, _HEARTS), 16, diamonds=12),
         Item(footwear.socks(CREAM, 0.72, TAN, cables(CREAM)), 19, 2000),
         Item(footwear.socks(WINE, 0.62, FOREST, checks(FOREST, GOLD, 14)), 22, 2400,
              view=(0, 670, 180)),
-        Item(footwear.socks(NAVY, 0.75, GOLD, scattered(text("★", 0, 0, 8, GOLD), 20)), 26, diamonds=25),
+        Item(footwear.socks(NAVY, 0.75, GOLD, _STARS), 26, diamonds=25),
     ),
     SHOES: (
         Item(footwear.trainers("#F4F2F8", ROSE), 1, 300),

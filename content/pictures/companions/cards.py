@@ -32,9 +32,11 @@ def _details(companion):
     speech = bubble(290, 104, "left", 0.55).at(290, 140) + "".join(
         text(line, 446, 174 + 32 * row, 23) for row, line in enumerate(GREETINGS[companion.id]))
     portrait = placed(bust(LOOKS[companion.id], "smile", _GREETING_POSE), 156, 196, 1.16)
-    return Picture(640, 780, card(596, 690, lighter(companion.colour, 0.55), 28).at(22, 44)
+    return Picture(640, 780,
+                   card(596, 690, lighter(companion.colour, 0.55), 28).at(22, 44)
                    + clipped(placed(ROOMS[companion.id](), 320, -90, 0.7), window)
-                   + rect(40, 62, 560, 268, "none", 18, line=3) + rect(40, 340, 566, 238, PAPER, 18, line=3)
+                   + rect(40, 62, 560, 268, "none", 18, line=3)
+                   + rect(40, 340, 566, 238, PAPER, 18, line=3)
                    + clipped(portrait, rect(26, 0, 250, 576.5, WHITE)) + speech)
 
 
@@ -59,7 +61,8 @@ def _chapter_keepsake(chapter, place):
 def _group_photograph():
     rows = (((105, 104, 108, 102), 76, 72, 0.56), ((106, 101, 107, 103), 62, 172, 0.62))
     men = "".join(placed(bust(LOOKS[companion], "laugh" if companion in (102, 103) else "smile",
-                              Pose(nod=(5, -3, 3, -5)[seat])), left + (200 - left) * seat / 1.5, y, scale)
+                              Pose(nod=(5, -3, 3, -5)[seat])),
+                         left + (200 - left) * seat / 1.5, y, scale)
                   for row, left, y, scale in rows for seat, companion in enumerate(row))
     return _photograph(400, 290, placed(_PLACES[5](), 200, -60, 0.45) + men, 10)
 
@@ -69,5 +72,6 @@ def bake(pack):
         pack.picture(f"pic/choose/xiangqing/xq_{companion.id}.png", _details(companion))
         pack.picture(f"pic/score/df_avatar_{companion.id}.png", _avatar(companion))
     for chapter, place in enumerate(_CHAPTER_PLACES, 1):
-        pack.picture(f"pic/qingjing/qingjinglayer/qj_cg{chapter}.png", _chapter_keepsake(chapter, place))
+        pack.picture(f"pic/qingjing/qingjinglayer/qj_cg{chapter}.png",
+                     _chapter_keepsake(chapter, place))
     pack.picture("pic/qingjing/qingjinglayer/qj_cg.png", _group_photograph())

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from baker.picture import Picture
 from figure.canvases import Canvas
-from figure.draw import below_the_head, bust, posed_head, FACE_CENTRE
+from figure.draw import FACE_CENTRE, below_the_head, bust, posed_head
 from figure.ink import both, brush, cel, folds, silhouette, symmetric
 from figure.looks import ANYONE, LOOKS
 from figure.skeleton import AT_CHIN, CROSSED, HEIGHT, ON_HEART, ON_HIP, WAVING, Pose, arm, leg
@@ -57,16 +57,22 @@ _ALONG_SOFA = arm(86, 88, "resting", reach=0.9, twist=62)
 _SITTING = leg(26, -5, reach=0.44)
 
 STATIONS = {
-    101: Station(_place(250, 0.245), _place(175, 0.37), 0.92, Pose(ON_HEART, nod=-3, turn=-1.5), -1),
+    101: Station(_place(250, 0.245), _place(175, 0.37), 0.92, Pose(ON_HEART, nod=-3, turn=-1.5),
+                 -1),
     102: Station(_place(190, 0.622), _place(170, 0.824), 0.78, Pose(ON_HIP, WAVING, nod=6), -2),
-    103: Station(_place(-280, 0.29), _place(-200, 0.409), 0.9, Pose(right_arm=ON_HEART, nod=3, turn=1.5), 5),
+    103: Station(_place(-280, 0.29), _place(-200, 0.409), 0.9,
+                 Pose(right_arm=ON_HEART, nod=3, turn=1.5), 5),
     104: Station(_place(10, 0.72), _place(5, 0.822), 0.77, Pose(AT_CHIN, CROSSED, nod=-5)),
-    105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8, Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5)),
-    106: Station(_place(-265, 0.45), _place(-240, 0.662), 0.82, Pose(right_arm=ON_HIP, nod=5, turn=1.5), 1),
+    105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8,
+                 Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5)),
+    106: Station(_place(-265, 0.45), _place(-240, 0.662), 0.82,
+                 Pose(right_arm=ON_HIP, nod=5, turn=1.5), 1),
     107: Station(_place(-10, 0.375), _place(-67, 0.585), 0.85,
-                 Pose(_ON_SEAT, _ALONG_SOFA, leg(8, -3, 0.5), leg(-42, -16, 0.5, flipped=True), nod=-5), 1, seated=True),
-    108: Station(_place(95, 0.383), _place(81, 0.575), 0.84, Pose(_ON_SEAT, _ON_SEAT, _SITTING, _SITTING),
-                 seated=True),
+                 Pose(_ON_SEAT, _ALONG_SOFA, leg(8, -3, 0.5), leg(-42, -16, 0.5, flipped=True),
+                      nod=-5),
+                 1, seated=True),
+    108: Station(_place(95, 0.383), _place(81, 0.575), 0.84,
+                 Pose(_ON_SEAT, _ON_SEAT, _SITTING, _SITTING), seated=True),
 }
 
 
@@ -74,17 +80,20 @@ def _sofa():
     """Centred where the game puts it; its seat is under the two who sit."""
     velvet = lighter(ROSE, 0.12)
     back = symmetric("0,-196 70,-184 120,-164 180,-150 198,-110 196,40! 0,40!")
-    tufts = "".join(buttons([(x, y)], darker(velvet, 0.3), 4) + folds(f"{x},{y} {x + 27},{y + 42}|{x},{y} {x - 27},{y + 42}")
-                    for y, first in ((-142, -108), (-100, -135), (-58, -162)) for x in range(first, 1 - first, 54))
+    tufts = "".join(buttons([(x, y)], darker(velvet, 0.3), 4)
+                    + folds(f"{x},{y} {x + 27},{y + 42}|{x},{y} {x - 27},{y + 42}")
+                    for y, first in ((-142, -108), (-100, -135), (-58, -162))
+                    for x in range(first, 1 - first, 54))
     side = (cel(symmetric("0,120! 13,120! 9,160 5,200! 0,200!"), GOLD, depth=3, line=2.4)
             + cel(symmetric("0,-62 24,-52 30,-24 21,4 20,126! 0,126!"), velvet,
                   brush("-12,-40 0,-48 12,-38 4,-26", darker(velvet, 0.4), 2.5), 6, 2.4))
-    return Canvas(0, 0, 480, 470).cut(
-        ellipse(0, 198, 236, 26, PLUM, opacity=0.18)
-        + placed(cel(back, GOLD, line=2.4), 0, -8, 1.04) + cel(back, darker(velvet, 0.1), tufts, 10, 2.4)
-        + cel(symmetric("0,96! 196,96! 196,132! 60,136 0,148"), GOLD, line=2.4)
-        + cel(symmetric("0,8 170,12 196,40 192,96 150,108 0,110"), velvet, folds("-190,52 0,60 190,52", 8), 10, 2.4)
-        + both(placed(side, 200)))
+    frame = placed(cel(back, GOLD, line=2.4), 0, -8, 1.04)
+    apron = cel(symmetric("0,96! 196,96! 196,132! 60,136 0,148"), GOLD, line=2.4)
+    seat = cel(symmetric("0,8 170,12 196,40 192,96 150,108 0,110"), velvet,
+               folds("-190,52 0,60 190,52", 8), 10, 2.4)
+    return Canvas(0, 0, 480, 470).cut(ellipse(0, 198, 236, 26, PLUM, opacity=0.18) + frame
+                                      + cel(back, darker(velvet, 0.1), tufts, 10, 2.4)
+                                      + apron + seat + both(placed(side, 200)))
 
 
 def _bake_companion(pack, companion, look, station):
@@ -95,9 +104,11 @@ def _bake_companion(pack, companion, look, station):
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_selected.png",
                  station.figure(floor + silhouette(whole, "#54406A", 0.36)))
     aura = blurred(silhouette(whole, "#FFE27A"), 7)
-    pack.picture(f"{FOLDER}/faguang/c_guang_{companion}.png", station.figure(floor + aura * 3 + whole))
+    pack.picture(f"{FOLDER}/faguang/c_guang_{companion}.png",
+                 station.figure(floor + aura * 3 + whole))
     for number, mood in PORTRAITS.items():
-        pack.picture(f"{FOLDER}/touxiang/c_tx_{companion}_{number}.png", station.portrait(look, mood))
+        pack.picture(f"{FOLDER}/touxiang/c_tx_{companion}_{number}.png",
+                     station.portrait(look, mood))
 
 
 def bake(pack):
@@ -106,6 +117,8 @@ def bake(pack):
     pack.sheet(f"{FOLDER}/faguang/c_zy_act.plist",
                {f"c_zy_{companion}_{frame}.png": station.portrait(LOOKS[companion], mood)
                 for companion, station in STATIONS.items() for frame, mood in enumerate(BLINK, 1)})
-    pack.picture(f"{FOLDER}/touxiang/c_tx_selected.png", Picture(60, 200, icon("lock", 30, 176, 40)))
-    pack.picture(f"{FOLDER}/mantupian/c_man_109_normal.png", Canvas(0, 120, 220, 360, 0.8).cut(bust(ANYONE)))
+    pack.picture(f"{FOLDER}/touxiang/c_tx_selected.png",
+                 Picture(60, 200, icon("lock", 30, 176, 40)))
+    pack.picture(f"{FOLDER}/mantupian/c_man_109_normal.png",
+                 Canvas(0, 120, 220, 360, 0.8).cut(bust(ANYONE)))
     pack.picture(f"{FOLDER}/c_yizi.png", _sofa())

@@ -35,4 +35,5 @@ def _frame(look, frame):
 def bake(pack):
     for companion, look in LOOKS.items():
         pack.sheet(f"pic/task/rw_run_{companion}.plist",
-                   {f"{companion}_{frame + 1}.png": _frame(look, frame) for frame in range(len(STRIDE))})
+                   {f"{companion}_{frame + 1}.png": _frame(look, frame)
+                    for frame in range(len(STRIDE))})

@@ -1,5 +1,6 @@
 """The large figure of the stories: a neck, a body in a pose and a head with an expression."""
 
+from cast import CAST
 from figure import accessories, body, coats, tops, trousers
 from figure.canvases import Canvas
 from figure.draw import FACE_CENTRE, below_the_head, posed_head
@@ -7,9 +8,8 @@ from figure.looks import BUTLER, FAIR, LOOKS, WARM, Outfit
 from figure.skeleton import AT_SIDE, ON_HEART, ON_HIP, Pose, arm
 from figure.wardrobe import CHARCOAL, NAVY
 from kit.palette import lighter
-from cast import CAST
-from stories.stagecraft import (AT_EASE, BUTLER_SUIT, HAND_ON_HEART, OPEN_HAND, OWN_CLOTHES, SERIES_OUTFITS,
-                                WORK_CLOTHES, pose)
+from stories.stagecraft import (AT_EASE, BUTLER_SUIT, HAND_ON_HEART, OPEN_HAND, OWN_CLOTHES,
+                                SERIES_OUTFITS, WORK_CLOTHES, pose)
 
 FOLDER = "pic/qingjing"
 SCALE = 2.2
@@ -19,7 +19,8 @@ HEAD = Canvas(0, FACE_CENTRE, 300, 820, SCALE)
 NECK = Canvas(0, FACE_CENTRE + 136.5 / SCALE, 70, 110, SCALE)
 BODY = Canvas(4.5 / SCALE, FACE_CENTRE + 440 / SCALE, 700, 1060, SCALE)
 
-HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "sad", 7: "cross", 8: "smirk"}
+HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "sad", 7: "cross",
+         8: "smirk"}
 BEARINGS = {"smile": Pose(nod=2.5), "laugh": Pose(nod=-3), "shy": Pose(nod=3, turn=-1.5),
             "sad": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2), "smirk": Pose(nod=-3, turn=1.8)}
 GESTURES = {AT_EASE: Pose(AT_SIDE, AT_SIDE), HAND_ON_HEART: Pose(ON_HEART, AT_SIDE),
@@ -33,7 +34,8 @@ SERIES_CASTS = {80100: tuple(CAST), 80200: (101, 102, 103), 80300: (104,)}
 def _outfits(companion):
     colour = CAST[companion].colour
     shirt = tops.office_shirt(lighter(colour, 0.75), colour)
-    outfits = {BUTLER_SUIT: Outfit(tops.waistcoat(lighter(colour, 0.1)), BUTLER.trousers, coat=BUTLER.coat),
+    outfits = {BUTLER_SUIT: Outfit(tops.waistcoat(lighter(colour, 0.1)), BUTLER.trousers,
+                                   coat=BUTLER.coat),
                OWN_CLOTHES: LOOKS[companion].outfit}
     if companion in SERIES_CASTS[80200]:
         outfits[WORK_CLOTHES] = Outfit(shirt, trousers.slacks(CHARCOAL), coat=coats.lab_coat(),
@@ -69,4 +71,5 @@ def bake(pack):
         pack.picture(f"{FOLDER}/{name}.png", NECK.cut(body.neck(skin)))
     for series in SERIES_OUTFITS:
         pack.json(f"story/story_figure{series}",
-                  {str(companion): {"zishi": _cover_poses(series, companion)} for companion in LOOKS})
+                  {str(companion): {"zishi": _cover_poses(series, companion)}
+                   for companion in LOOKS})

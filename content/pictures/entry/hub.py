@@ -2,10 +2,10 @@
 
 from baker.picture import Picture
 from kit.icons import icon
-from kit.palette import (BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, WHITE, darker,
+from kit.palette import (BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, WHITE,
                          lighter)
 from kit.shapes import polar, scallop_outline, sparkle
-from kit.svg import circle, ellipse, gradient, path, placed, rect, shaded, stroke, text
+from kit.svg import circle, gradient, path, rect, shaded, stroke, text
 from kit.ui import (NIGHT, add_button, badge, bar_fill, bar_track, bubble, caption, centred,
                     disabled, divider, icon_button, over, padded, plate, round_button,
                     stitches, tag)

@@ -4,13 +4,14 @@ from baker.picture import Picture
 from figure.canvases import PARTS
 from figure.icons import garment_icon, worn
 from figure.looks import LOOKS
-from figure.wardrobe import (ACCESSORY, COAT, HAIR, IDS_PER_PART, ITEMS, SHOES, SOCKS, TOP, TROUSERS,
-                             depth_of, part_of)
+from figure.wardrobe import (ACCESSORY, COAT, HAIR, IDS_PER_PART, ITEMS, SHOES, SOCKS, TOP,
+                             TROUSERS, depth_of, part_of)
 from kit.svg import placed
 
 # The folder of each part's layers, and of its icons.
-FOLDERS = {HAIR: ("1toufaHD", "1tou"), COAT: ("2waitaoHD", "2waitao"), TOP: ("3shangyiHD", "3shangyi"),
-           TROUSERS: ("4kuziHD", "4kuzi"), SOCKS: ("5waziHD", "5wazi"), SHOES: ("6xieziHD", "6xiezi"),
+FOLDERS = {HAIR: ("1toufaHD", "1tou"), COAT: ("2waitaoHD", "2waitao"),
+           TOP: ("3shangyiHD", "3shangyi"), TROUSERS: ("4kuziHD", "4kuzi"),
+           SOCKS: ("5waziHD", "5wazi"), SHOES: ("6xieziHD", "6xiezi"),
            ACCESSORY: ("7shipinHD", "7shipin")}
 OWN_TROUSERS = {companion + 300: companion for companion in range(101, 108)}
 ICON_CANVAS = 96
@@ -28,8 +29,9 @@ def _layers():
 
 
 def _catalogue_row(item_id, item):
-    return {"item_id": item_id, "item_type": part_of(item_id), "coin": item.coins, "gold": item.diamonds,
-            "for_sale": True, "pos_x": 0, "pos_y": 0, "z_order": depth_of(item_id), "level": item.level}
+    return {"item_id": item_id, "item_type": part_of(item_id), "coin": item.coins,
+            "gold": item.diamonds, "for_sale": True, "pos_x": 0, "pos_y": 0,
+            "z_order": depth_of(item_id), "level": item.level}
 
 
 def bake(pack):
