@@ -1,0 +1,23 @@
+#include "entry/login/LYCreatName.h"
+
+#include "entry/layout.h"
+
+namespace heartroom {
+namespace {
+
+constexpr Spot kCard{0, 0.35};
+constexpr Spot kFieldFrame{-115, 0.485};
+constexpr Spot kField{-115, 0.48};
+
+}  // namespace
+
+LYCreatName::LYCreatName() {
+  add(Sprite::create("pic/start/st_namekuang.png"), {.at = kCard});
+  add(Sprite::create("pic/start/st_dikuang.png"), {.at = kFieldFrame});
+  field_ = add(LYCursorTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 22),
+               {.at = kField, .scale = 2});
+  field_->set_colour(kBlack);
+  field_->set_placeholder_colour(kPlaceholderGrey);
+}
+
+}  // namespace heartroom
