@@ -1,5 +1,7 @@
 #include "GameScreens.h"
 
+#include "entry/hub/LYChooseLayer.h"
+#include "entry/login/LYStartScene.h"
 #include "dressing/exchange/ExchangeLayer.h"
 #include "dressing/shop/LYGuangJieLayer.h"
 #include "room/LYMainScene.h"
@@ -14,8 +16,8 @@ namespace {
 class GameScreens : public Screens {
  public:
   // Entry and hub.
-  Ref<Scene> launch_scene() override { return Scene::create(); }
-  Ref<Scene> hub_scene() override { return Scene::create(); }
+  Ref<Scene> launch_scene() override { return LYStartScene::scene(); }
+  Ref<Scene> hub_scene() override { return LYChooseLayer::scene(); }
 
   // Dressing.
   Ref<Scene> exchange_scene() override { return ExchangeLayer::scene(); }

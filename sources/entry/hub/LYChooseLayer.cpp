@@ -67,7 +67,6 @@ constexpr EnergyCounter::Places kEnergyLabels{.full_energy = {118, 33}, .countdo
 constexpr GW_BUTTON_TYPE kAskToQuit{2002};
 constexpr int kAchievementsLevel = 5;
 constexpr int kFirstAchievementGroup = 1;
-constexpr int kFirstStorySeries = 80100;
 constexpr float kLeavingDelay = 0.1f;
 constexpr float kSignInDelay = 0.4f;
 
