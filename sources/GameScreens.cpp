@@ -1,9 +1,9 @@
 #include "GameScreens.h"
 
-#include "entry/hub/LYChooseLayer.h"
-#include "entry/login/LYStartScene.h"
 #include "dressing/exchange/ExchangeLayer.h"
 #include "dressing/shop/LYGuangJieLayer.h"
+#include "entry/hub/LYChooseLayer.h"
+#include "entry/login/LYStartScene.h"
 #include "room/LYMainScene.h"
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"

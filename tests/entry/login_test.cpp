@@ -38,7 +38,8 @@ TEST_P(LoginRoad, NewGuestGivesANameOnceAndKeepsIt) {
   game.tap_picture("st_start1.png");
   game.wait_for_hub();
   game.screenshot("hub-new-player");
-  EXPECT_THAT(game.wire().commands(), ElementsAre(999, 908, 900, 904, 911, 400, 206, 600, 901, 706, 913));
+  EXPECT_THAT(game.wire().commands(),
+              ElementsAre(999, 908, 900, 904, 911, 400, 206, 600, 901, 706, 913));
 
   game.wire().forget_requests();
   game.log_in_as_guest(width(), "不該再問");

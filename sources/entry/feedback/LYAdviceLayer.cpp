@@ -24,8 +24,9 @@ constexpr Point kCloseButton{570, 314};
 LYAdviceLayer::LYAdviceLayer() {
   add(Sprite::create("pic/start/st_bgimage.jpg"), {.at = centre(), .z = 1});
   panel_ = add(Sprite::create("pic/choose/c_bg.png"), {.at = centre(), .z = 2});
-  text_box_ = panel_->add(LYJYTextField::textFieldWithPlaceHolder("請輸入您的寶貴意見:", kUiFont, 30, kTextBox.size()),
-                          {.at = kTextBox.origin(), .anchor = kBottomLeft});
+  text_box_ = panel_->add(
+      LYJYTextField::textFieldWithPlaceHolder("請輸入您的寶貴意見:", kUiFont, 30, kTextBox.size()),
+      {.at = kTextBox.origin(), .anchor = kBottomLeft});
   text_box_->set_placeholder_colour(kPlaceholderGrey);
   text_box_->setDelegate1(this);
   add_buttons();
@@ -35,7 +36,8 @@ LYAdviceLayer::LYAdviceLayer() {
 void LYAdviceLayer::add_buttons() {
   const auto leave = method(&LYAdviceLayer::fhCallBack);
   Menu* menu = panel_->add(Menu::at_origin());
-  menu->add(picture_button("pic/common/gw_btn_done", method(&LYAdviceLayer::OKCallback)), {.at = kDoneButton});
+  menu->add(picture_button("pic/common/gw_btn_done", method(&LYAdviceLayer::OKCallback)),
+            {.at = kDoneButton});
   menu->add(picture_button("pic/common/gw_btn_cancel", leave), {.at = kCancelButton});
   menu->add(close_button(leave), {.at = kCloseButton});
 }
@@ -65,6 +67,8 @@ void LYAdviceLayer::OKCallback() {
   net().http_404_send_suggest(user_id(), text);
 }
 
-void LYAdviceLayer::fhCallBack() { director().replace(LYChooseLayer::scene(), Transition::fade(0.5f)); }
+void LYAdviceLayer::fhCallBack() {
+  director().replace(LYChooseLayer::scene(), Transition::fade(0.5f));
+}
 
 }  // namespace heartroom

@@ -26,7 +26,8 @@ std::string figure_picture(int companion, bool owned) {
 
 std::string portrait_picture(int companion, const LYManpetItem& pet) {
   if (!pet.is_owned()) return "pic/choose/touxiang/c_tx_selected.png";
-  return format("pic/choose/touxiang/c_tx_%d_%d.png", companion, by_mood(kPortraits, pet.getMood()));
+  return format("pic/choose/touxiang/c_tx_%d_%d.png", companion,
+                by_mood(kPortraits, pet.getMood()));
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void CompanionGroup::add_companion(const CompanionPlace& place) {
 }
 
 void CompanionGroup::config() {
-  for (const auto& [id, looks] : looks_) configStatus(looks, id, *store().getManpets().pet_or_blank(id));
+  for (const auto& [id, looks] : looks_)
+    configStatus(looks, id, *store().getManpets().pet_or_blank(id));
 }
 
 void CompanionGroup::configStatus(const Looks& looks, int companion, const LYManpetItem& pet) {
@@ -74,7 +76,8 @@ void CompanionGroup::configStatus(const Looks& looks, int companion, const LYMan
 }
 
 void CompanionGroup::set_pressed(int companion, bool pressed) {
-  const bool locked = store().getManpets().pet_or_blank(companion)->getStatus() == PET_UNLOCK_STATUS::kLocked;
+  const bool locked =
+      store().getManpets().pet_or_blank(companion)->getStatus() == PET_UNLOCK_STATUS::kLocked;
   const Looks& looks = looks_.at(companion);
   for (Sprite* look : {looks.figure, looks.portrait, looks.glow}) {
     look->set_scale(pressed && !locked ? kPressedScale : 1);

@@ -99,14 +99,19 @@ LYChooseLayer::LYChooseLayer() {
 void LYChooseLayer::add_entries() {
   Menu* menu = add(Menu::at_origin(), {.z = kEntriesDepth});
   menu->add(mail_button(), {.at = at_side(kMailButton)});
-  menu->add(ranking_button(method(&LYChooseLayer::paihangCallBack)), {.at = at_side(kRankingButton)});
-  menu->add(picture_button("pic/choose/c_IQ", method(&LYChooseLayer::IQCallback)), {.at = at_side(kColourGameButton)});
+  menu->add(ranking_button(method(&LYChooseLayer::paihangCallBack)),
+            {.at = at_side(kRankingButton)});
+  menu->add(picture_button("pic/choose/c_IQ", method(&LYChooseLayer::IQCallback)),
+            {.at = at_side(kColourGameButton)});
   neighbours_ = menu->add(make<NeighboursButton>(method(&LYChooseLayer::on_menu_friend_callback)),
                           {.at = at_side(kNeighboursButton)});
-  achievements_ = menu->add(make<AchievementsButton>(kAchievementsLevel, method(&LYChooseLayer::chengjiuCallBack)),
-                            {.at = at_side(kAchievementsButton)});
-  profile_bar_ = menu->add(make<ProfileBar>(method(&LYChooseLayer::show_profile_form)), {.at = kProfileBar});
-  mail_marker_ = add(make<MailMarker>(), {.at = at_side(kMailMarker), .z = kEntriesDepth, .tag = kMailMarkerTag});
+  achievements_ = menu->add(
+      make<AchievementsButton>(kAchievementsLevel, method(&LYChooseLayer::chengjiuCallBack)),
+      {.at = at_side(kAchievementsButton)});
+  profile_bar_ =
+      menu->add(make<ProfileBar>(method(&LYChooseLayer::show_profile_form)), {.at = kProfileBar});
+  mail_marker_ = add(make<MailMarker>(),
+                     {.at = at_side(kMailMarker), .z = kEntriesDepth, .tag = kMailMarkerTag});
 }
 
 void LYChooseLayer::add_energy_button() {
@@ -121,7 +126,8 @@ void LYChooseLayer::add_energy_button() {
 
 void LYChooseLayer::add_next_level_bar() {
   add(Sprite::create("pic/choose/c_jiesuo.png"), {.at = kNextLevelBar, .z = kFrontDepth});
-  next_level_ = add(ui_label(format("%d", player().getNext_level()), 25), {.at = kNextLevelLabel, .z = kFrontDepth});
+  next_level_ = add(ui_label(format("%d", player().getNext_level()), 25),
+                    {.at = kNextLevelLabel, .z = kFrontDepth});
 }
 
 void LYChooseLayer::add_settings() {
@@ -129,7 +135,9 @@ void LYChooseLayer::add_settings() {
     closeXiaoJJ();
     createSignin();
   };
-  const auto feedback = [] { director().replace(LYAdviceLayer::scene(), Transition::cross_fade(0.5f)); };
+  const auto feedback = [] {
+    director().replace(LYAdviceLayer::scene(), Transition::cross_fade(0.5f));
+  };
   settings_panel_ = add(make<SettingsPanel>(sign_in, feedback), {.z = kSettingsDepth});
   add(Menu::at_origin(), {.z = kFrontDepth})->add(settings_panel_->toggle());
 }
@@ -154,9 +162,12 @@ void LYChooseLayer::observe_replies() {
 
   // These lead away from the hub, which stays behind the loading indicator until it is left.
   observe(reply_notification(Command::kEnterRoom), &LYChooseLayer::notification_903_callback);
-  observe(reply_notification(Command::kStories), [this] { after(kLeavingDelay, &LYChooseLayer::show_main_scene); });
-  observe(reply_notification(Command::kAchievements), [this] { after(kLeavingDelay, &LYChooseLayer::show_achievements); });
-  observe(reply_notification(Command::kOwnSocialRecord), [] { net().http_202_random_stranger(user_id()); });
+  observe(reply_notification(Command::kStories),
+          [this] { after(kLeavingDelay, &LYChooseLayer::show_main_scene); });
+  observe(reply_notification(Command::kAchievements),
+          [this] { after(kLeavingDelay, &LYChooseLayer::show_achievements); });
+  observe(reply_notification(Command::kOwnSocialRecord),
+          [] { net().http_202_random_stranger(user_id()); });
   on_reply(Command::kStrangers, &LYChooseLayer::notification_202_callback);
 }
 
@@ -197,7 +208,9 @@ void LYChooseLayer::on_touch_ended(const Touch&) {
   if (const int companion = std::exchange(pressed_companion_, 0)) tap_companion(companion);
 }
 
-void LYChooseLayer::on_touch_cancelled(const Touch&) { log_line("LYChooseLayer: touch cancelled."); }
+void LYChooseLayer::on_touch_cancelled(const Touch&) {
+  log_line("LYChooseLayer: touch cancelled.");
+}
 
 void LYChooseLayer::tap_companion(int companion) {
   companions_->set_pressed(companion, false);
@@ -237,7 +250,8 @@ void LYChooseLayer::notification_902_callback() {
 void LYChooseLayer::notification_400_callback() {
   if (running_scene()->child(kMailBoxTag)) return;
   closeXiaoJJ();
-  running_scene()->add(screens().mail_box(MailOpener::kHub), {.z = kMailBoxDepth, .tag = kMailBoxTag});
+  running_scene()->add(screens().mail_box(MailOpener::kHub),
+                       {.z = kMailBoxDepth, .tag = kMailBoxTag});
 }
 
 void LYChooseLayer::on_menu_friend_callback() {
@@ -276,7 +290,8 @@ void LYChooseLayer::chengjiuCallBack() {
 
 void LYChooseLayer::show_achievements() {
   GWLoading::stop();
-  director().push(screens().achievements_scene(kFirstAchievementGroup), Transition::split_rows(0.3f));
+  director().push(screens().achievements_scene(kFirstAchievementGroup),
+                  Transition::split_rows(0.3f));
 }
 
 void LYChooseLayer::createSignin() {
@@ -298,11 +313,13 @@ void LYChooseLayer::notification_101_callback() {
 void LYChooseLayer::keyBackClicked() {
   if (settings_panel_->is_open()) return closeXiaoJJ();
   if (child(kExitBoxTag)) return exitGame();
-  add(GWMessageBox::create_with_message("是否退出遊戲", this, GW_AVATAR_TYPE::kNone, kAskToQuit, false),
+  add(GWMessageBox::create_with_message("是否退出遊戲", this, GW_AVATAR_TYPE::kNone, kAskToQuit,
+                                        false),
       {.z = kExitBoxDepth, .tag = kExitBoxTag});
 }
 
-void LYChooseLayer::message_box_did_selected_button(GWMessageBox* box, GW_BUTTON_TYPE, GW_BUTTON_TAGS tag) {
+void LYChooseLayer::message_box_did_selected_button(GWMessageBox* box, GW_BUTTON_TYPE,
+                                                    GW_BUTTON_TAGS tag) {
   box->animation_out();
   if (tag == GW_BUTTON_TAGS::kYes) {
     exitGame();

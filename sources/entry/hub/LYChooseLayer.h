@@ -26,7 +26,8 @@ class LYChooseLayer : public LYBaseScene, public GWMessageBoxDelegate {
   void on_touch_ended(const Touch& touch) override;
   void on_touch_cancelled(const Touch& touch) override;
   /// The answer to the exit box.
-  void message_box_did_selected_button(GWMessageBox* box, GW_BUTTON_TYPE type, GW_BUTTON_TAGS tag) override;
+  void message_box_did_selected_button(GWMessageBox* box, GW_BUTTON_TYPE type,
+                                       GW_BUTTON_TAGS tag) override;
 
  private:
   void add_entries();

@@ -49,7 +49,8 @@ bool LYChooseLayer::begin_tutorial_step() {
       break;
   }
   const int level = player().getLevel();
-  const bool just_met_friends = level == LYSocial::kMinimumLevel && tutorial::is_set(tutorial::kFriendsStepOver);
+  const bool just_met_friends =
+      level == LYSocial::kMinimumLevel && tutorial::is_set(tutorial::kFriendsStepOver);
   return level >= kSignInLevel && !just_met_friends;
 }
 
@@ -78,7 +79,8 @@ void LYChooseLayer::jihuo_with_Man2() {
 
 void LYChooseLayer::go_902_callBack(const Notice& starter) {
   GWLoading::stop();
-  const bool both_unlocked = tutorial::note_starter_unlocked(starter.number == 1 ? kFirstCompanionId : kSecondCompanionId);
+  const bool both_unlocked =
+      tutorial::note_starter_unlocked(starter.number == 1 ? kFirstCompanionId : kSecondCompanionId);
   if (child(kOverlayTag)) {
     remove_child(kOverlayTag);
     if (!both_unlocked) lay_overlay(screens().hub_overlay(kPointAtUnlocked));

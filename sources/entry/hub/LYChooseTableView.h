@@ -9,7 +9,9 @@ class LYChooseTableView : public Layer {
  public:
   static constexpr int kTouchPriority = -280;
 
-  static Ref<LYChooseTableView> creat_with_text(int companion) { return make<LYChooseTableView>(companion); }
+  static Ref<LYChooseTableView> creat_with_text(int companion) {
+    return make<LYChooseTableView>(companion);
+  }
   explicit LYChooseTableView(int companion);
 };
 

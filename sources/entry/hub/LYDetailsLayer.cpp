@@ -27,8 +27,10 @@ constexpr Spot kNotYetBesideTwoPrices{190, 0.25};
 
 }  // namespace
 
-LYDetailsLayer::LYDetailsLayer(int companion) : companion_(companion), content_(add(Sprite::create())) {
-  content_->add(Sprite::create(format("pic/choose/xiangqing/xq_%d.png", companion)), {.at = centre()});
+LYDetailsLayer::LYDetailsLayer(int companion)
+    : companion_(companion), content_(add(Sprite::create())) {
+  content_->add(Sprite::create(format("pic/choose/xiangqing/xq_%d.png", companion)),
+                {.at = centre()});
   add_terms(*store().getManpets().pet_or_blank(companion));
   content_->add(LYChooseTableView::creat_with_text(companion));
   listen_for_touches(kControlsPriority + 1, Touches::kSwallow);
@@ -40,29 +42,35 @@ void LYDetailsLayer::add_terms(const LYManpetItem& pet) {
   const bool two_prices = coins != 0 && diamonds != 0;
   const double last_row = two_prices ? kLowerRow : kUpperRow;
 
-  content_->add(Sprite::create(two_prices ? "pic/choose/xiangqing/xq_jiesuo2.png" : "pic/choose/xiangqing/xq_jiesuo1.png"),
+  content_->add(Sprite::create(two_prices ? "pic/choose/xiangqing/xq_jiesuo2.png"
+                                          : "pic/choose/xiangqing/xq_jiesuo1.png"),
                 {.at = kPriceFrame});
   if (coins != 0) add_figure("pic/base/ly_coin.png", coins, kPriceIconX, kPriceX, kUpperRow);
   if (diamonds != 0) add_figure("pic/base/ly_gold.png", diamonds, kPriceIconX, kPriceX, last_row);
   if (pet.getUnlock_type() == PET_UNLOCK_TYPE::kLevel) {
-    add_figure("pic/choose/xiangqing/lv.png", pet.getUnlock_grade(), kLevelIconX, kLevelX, last_row);
+    add_figure("pic/choose/xiangqing/lv.png", pet.getUnlock_grade(), kLevelIconX, kLevelX,
+               last_row);
   }
   add_button(pet, two_prices);
 }
 
-void LYDetailsLayer::add_figure(const char* icon, int value, float icon_x, float label_x, double row) {
+void LYDetailsLayer::add_figure(const char* icon, int value, float icon_x, float label_x,
+                                double row) {
   content_->add(Sprite::create(icon), {.at = Spot{icon_x, row}});
-  content_->add(ui_label(format("%d", value), 30), {.at = Spot{label_x, row}, .anchor = kMiddleLeft});
+  content_->add(ui_label(format("%d", value), 30),
+                {.at = Spot{label_x, row}, .anchor = kMiddleLeft});
 }
 
 void LYDetailsLayer::add_button(const LYManpetItem& pet, bool two_prices) {
   Menu* menu = content_->add(Menu::at_origin(kControlsPriority));
   if (pet.getStatus() == PET_UNLOCK_STATUS::kUnlockable) {
-    menu->add(MenuItem::create("pic/choose/xiangqing/xq_jiesuo_normail.png", "pic/choose/xiangqing/xq_jiesuo_selected.png",
+    menu->add(MenuItem::create("pic/choose/xiangqing/xq_jiesuo_normail.png",
+                               "pic/choose/xiangqing/xq_jiesuo_selected.png",
                                method(&LYDetailsLayer::jhCallBack)),
               {.at = Spot{kUnlockX, two_prices ? kLowerRow : kUpperRow}});
   } else {
-    menu->add(MenuItem::create("pic/choose/xiangqing/xq_jiesuo_no.png", "", method(&LYDetailsLayer::mjhCallBack)),
+    menu->add(MenuItem::create("pic/choose/xiangqing/xq_jiesuo_no.png", "",
+                               method(&LYDetailsLayer::mjhCallBack)),
               {.at = two_prices ? kNotYetBesideTwoPrices : kNotYetBesideOnePrice});
   }
 }

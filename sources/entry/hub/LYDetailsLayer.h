@@ -9,7 +9,9 @@ namespace heartroom {
 /// button that unlocks him. A touch outside it closes it.
 class LYDetailsLayer : public ScreenLayer {
  public:
-  static Ref<LYDetailsLayer> creat_with_kuang_name(int companion) { return make<LYDetailsLayer>(companion); }
+  static Ref<LYDetailsLayer> creat_with_kuang_name(int companion) {
+    return make<LYDetailsLayer>(companion);
+  }
   explicit LYDetailsLayer(int companion);
 
   bool on_touch_began(const Touch& touch) override;

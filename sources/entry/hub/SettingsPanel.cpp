@@ -40,10 +40,12 @@ SettingsPanel::SettingsPanel(Callback sign_in, Callback feedback)
   set_position(at_side(kPanel));
 
   Menu* menu = add(Menu::create(), {.at = size().centre()});
-  menu->add(MenuItem::create("pic/manLayer/m_qiandao_on.png", "pic/manLayer/m_qiandao_off.png", std::move(sign_in)),
+  menu->add(MenuItem::create("pic/manLayer/m_qiandao_on.png", "pic/manLayer/m_qiandao_off.png",
+                             std::move(sign_in)),
             {.at = kSignInButton});
   menu->add(sound_switch(), {.at = kSoundSwitch});
-  menu->add(MenuItem::create("pic/manLayer/m_jianyi_on.png", "pic/manLayer/m_jianyi_off.png", std::move(feedback)),
+  menu->add(MenuItem::create("pic/manLayer/m_jianyi_on.png", "pic/manLayer/m_jianyi_off.png",
+                             std::move(feedback)),
             {.at = kFeedbackButton});
   close();
 }

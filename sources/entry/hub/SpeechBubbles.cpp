@@ -18,11 +18,12 @@ constexpr std::size_t kMostBytesInLargeType = 30;
 constexpr Size kTextPadding{40, 30};
 
 Ref<Label> line_label(const std::string& words, Size bubble) {
-  return Label::create(words, {.font = kUiFont,
-                               .size = words.size() <= kMostBytesInLargeType ? 24.0f : 20.0f,
-                               .box = {bubble.width - kTextPadding.width, bubble.height - kTextPadding.height},
-                               .align = Align::kLeft,
-                               .vertical_align = VerticalAlign::kCentre});
+  return Label::create(
+      words, {.font = kUiFont,
+              .size = words.size() <= kMostBytesInLargeType ? 24.0f : 20.0f,
+              .box = {bubble.width - kTextPadding.width, bubble.height - kTextPadding.height},
+              .align = Align::kLeft,
+              .vertical_align = VerticalAlign::kCentre});
 }
 
 }  // namespace
@@ -39,7 +40,9 @@ void SpeechBubbles::initClues() {
 }
 
 void SpeechBubbles::initBlink(const CompanionPlace& speaker) {
-  const auto frame = [&](int number) { return sheet_frame(format("c_zy_%d_%d.png", speaker.id, number)); };
+  const auto frame = [&](int number) {
+    return sheet_frame(format("c_zy_%d_%d.png", speaker.id, number));
+  };
   const Animation blink{{frame(1), frame(2)}, kBlinkFrameSeconds};
   add(Sprite::create(frame(1)), {.at = speaker.portrait, .z = 1, .tag = kBlinkTag})
       ->run(sequence(repeat(animate(blink), 2), call([this, &speaker] { creatClues(speaker); })));
@@ -50,8 +53,10 @@ void SpeechBubbles::creatClues(const CompanionPlace& speaker) {
   const auto line = LYFondleItem::get_Main_Instance().getMainFondInfo_withPet(speaker.id);
   if (!line) return;
 
-  Sprite* bubble = add(Sprite::create("pic/manLayer/m_clues1.png"), {.at = speaker.bubble, .tag = kBubbleTag, .scale = 0});
-  bubble->add(Sprite::create("pic/manLayer/m_clues2.png"), {.at = speaker.large_dot, .scale = kLargeDotScale});
+  Sprite* bubble = add(Sprite::create("pic/manLayer/m_clues1.png"),
+                       {.at = speaker.bubble, .tag = kBubbleTag, .scale = 0});
+  bubble->add(Sprite::create("pic/manLayer/m_clues2.png"),
+              {.at = speaker.large_dot, .scale = kLargeDotScale});
   bubble->add(Sprite::create("pic/manLayer/m_clues3.png"), {.at = speaker.small_dot});
   bubble->add(line_label(line->word, bubble->size()), {.at = bubble->size().centre()});
   bubble->run(sequence(fade_in(0.5f), scale_to(0.3f, 1)));

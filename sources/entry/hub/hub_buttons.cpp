@@ -21,7 +21,8 @@ constexpr int kProfileSections = 6;
 
 Ref<MenuItem> ranking_button(MenuItem::Tapped tapped) {
   load_sheet("pic/choose/c_paihang.plist");
-  auto button = MenuItem::create("pic/choose/c_paihang_normail.png", "pic/choose/c_paihang_selected.png", std::move(tapped));
+  auto button = MenuItem::create("pic/choose/c_paihang_normail.png",
+                                 "pic/choose/c_paihang_selected.png", std::move(tapped));
   button->add(make_glint("c_paihang%d.png", kRankingGlintFrames));
   return button;
 }

@@ -30,28 +30,34 @@ CredentialsView::CredentialsView(const char* title_picture, std::span<const Fiel
 
 void CredentialsView::add_field(const Field& field) {
   const Point place = centre() + Point{0, field.y};
-  const Rect box = add(Sprite::create("pic/login/l_inputbox.png"), {.at = place, .scale = kBoxScale})->bounds();
+  const Rect box =
+      add(Sprite::create("pic/login/l_inputbox.png"), {.at = place, .scale = kBoxScale})->bounds();
   add(ui_label(field.caption, kCaptionSize), {.at = place + Point{field.caption_x, kCaptionRise}});
 
   const bool is_password = !fields_.empty();
   const char* placeholder = is_password ? "請輸入密碼(6 - 18位元)" : "請輸入帳號(6 - 18位)";
   const Size area{box.width - kBoxPadding.width, box.height - kBoxPadding.height};
-  fields_.push_back(add(TKDrawTextField::createWithPlaceHolder(placeholder, area, Align::kLeft, kUiFont, kTextSize, is_password),
+  fields_.push_back(add(TKDrawTextField::createWithPlaceHolder(placeholder, area, Align::kLeft,
+                                                               kUiFont, kTextSize, is_password),
                         {.at = place}));
 }
 
 void CredentialsView::add_buttons(const Choice& submit, const Choice& other_view) {
   Menu* menu = add(Menu::create());
-  menu->add(captioned_button(kTakeButton, submit.caption, kTextSize, submit.chosen), {.at = kSubmitButton});
-  menu->add(captioned_button("pic/login/l_register", other_view.caption, kTextSize, other_view.chosen),
-            {.at = kOtherViewButton, .scale = kOtherViewScale});
+  menu->add(captioned_button(kTakeButton, submit.caption, kTextSize, submit.chosen),
+            {.at = kSubmitButton});
+  menu->add(
+      captioned_button("pic/login/l_register", other_view.caption, kTextSize, other_view.chosen),
+      {.at = kOtherViewButton, .scale = kOtherViewScale});
 }
 
 Credentials CredentialsView::credentials() const {
   return {fields_[0]->getString(), fields_[1]->getString()};
 }
 
-const std::string& CredentialsView::repeated_password() const { return fields_.back()->getString(); }
+const std::string& CredentialsView::repeated_password() const {
+  return fields_.back()->getString();
+}
 
 void CredentialsView::fill(const Credentials& credentials) {
   fields_[0]->setString(credentials.account);

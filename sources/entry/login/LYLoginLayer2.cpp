@@ -66,7 +66,8 @@ void LYLoginLayer2::add_backdrop() {
 void LYLoginLayer2::add_guest_login() {
   add(Sprite::create("pic/login/l_quick_login.png"), {.at = kGuestEmblem});
   add(Menu::create())
-      ->add(captioned_button("pic/login/l_login", "遊客登入", 30, method(&LYLoginLayer2::onShortCutLogin)),
+      ->add(captioned_button("pic/login/l_login", "遊客登入", 30,
+                             method(&LYLoginLayer2::onShortCutLogin)),
             {.at = kGuestButton});
   add(Label::create("遊客帳號將綁定該設備,如需在其他設備登入,請使用註冊帳號!",
                     {.font = kUiFont, .size = 20, .box = kGuestNoticeBox}),
@@ -85,13 +86,15 @@ void LYLoginLayer2::build_login_view() {
 void LYLoginLayer2::add_remember_toggle() {
   constexpr Point kDot{30, 20};
   constexpr Point kCaption{90, 20};
-  MenuItem* toggle = login_view_->add(Menu::create())->add(
-      MenuItem::create("pic/login/l_btn_remember.png", "", method(&LYLoginLayer2::onRemember)),
-      {.at = kRememberToggle});
+  MenuItem* toggle = login_view_->add(Menu::create())
+                         ->add(MenuItem::create("pic/login/l_btn_remember.png", "",
+                                                method(&LYLoginLayer2::onRemember)),
+                               {.at = kRememberToggle});
   toggle->add(Sprite::create("pic/sc/storePoint_normal.png"), {.at = kDot, .scale = 1.5f});
   toggle->add(ui_label("記住帳號", 20), {.at = kCaption});
-  remember_tick_ = toggle->add(Sprite::create("pic/sc/storePoint_selected.png"),
-                               {.at = kDot, .visible = settings().get_bool(setting::kRememberAccount, true)});
+  remember_tick_ =
+      toggle->add(Sprite::create("pic/sc/storePoint_selected.png"),
+                  {.at = kDot, .visible = settings().get_bool(setting::kRememberAccount, true)});
 }
 
 void LYLoginLayer2::build_registration_view() {

@@ -33,13 +33,17 @@ void LYStartAnimation::create_nickname() {
   name_panel_ = add(make<LYCreatName>());
   add_start_button();
   for (const auto& [gender, name, place] : kGenderButtons) {
-    add(NQButton::create({.name = name, .normal = gender_picture(gender), .size = kGenderButtonSize, .listener = this}),
+    add(NQButton::create({.name = name,
+                          .normal = gender_picture(gender),
+                          .size = kGenderButtonSize,
+                          .listener = this}),
         {.at = place, .tag = gender});
   }
 }
 
 void LYStartAnimation::add_start_button() {
-  Button* start = add(Button::create("pic/start/st_start1.png", kStartButtonSize), {.at = kStartButton});
+  Button* start =
+      add(Button::create("pic/start/st_start1.png", kStartButtonSize), {.at = kStartButton});
   start->set_pressed_picture("pic/start/st_start2.png");
   start->set_touch_priority(kStartButtonPriority);
   for (const auto release : {Button::Event::kUpInside, Button::Event::kUpOutside}) {

@@ -22,7 +22,8 @@ void LoginChain::start_for_new_player(const std::string& nickname, int gender) {
 void LoginChain::start(const std::string& nickname, int gender, bool is_new) {
   static constexpr int kAnnouncements = 1;
   static constexpr Step kStepsAfterLogin[] = {
-      {Command::kBulletin, [] { net().http_911_get_system_bulletin(user_id(), kAnnouncements); }, true},
+      {Command::kBulletin, [] { net().http_911_get_system_bulletin(user_id(), kAnnouncements); },
+       true},
       {Command::kMails, [] { net().http_400_get_mails(user_id(), MAIL_TYPE::kMail); }},
       {Command::kMessages, [] { net().http_206_all_messages(user_id()); }},
       {Command::kAchievements, [] { net().http_600_get_achievements(user_id()); }},

@@ -31,12 +31,9 @@ constexpr int kFirstRewardTag = 2001;
 constexpr int kTickTag = 1;
 
 std::array<bool, kSections> filled_sections(const ProfileForm& form) {
-  return {form.photo.has_value(),
-          form.area.has_value(),
-          form.height && form.weight,
-          form.birthday && form.age && form.constellation,
-          form.marriage.has_value(),
-          form.ideal_type.has_value(),
+  return {form.photo.has_value(),        form.area.has_value(),
+          form.height && form.weight,    form.birthday && form.age && form.constellation,
+          form.marriage.has_value(),     form.ideal_type.has_value(),
           form.personal_desc.has_value()};
 }
 
@@ -50,7 +47,8 @@ LYInformationLayer::LYInformationLayer() {
 
 void LYInformationLayer::initView(const Profile& stored) {
   board_ = add(NineSlice::create("pic/daily/r_bg.png", kBoardSize), {.at = {centre().x, kBoardY}});
-  board_->add(Sprite::create("pic/information/register_title.png"), {.at = kBoardSize.at(0.5, 1.03)});
+  board_->add(Sprite::create("pic/information/register_title.png"),
+              {.at = kBoardSize.at(0.5, 1.03)});
   board_->add(make<PhotoField>());
   measures_ = board_->add(make<MeasureFields>(stored), {.z = kDropDownDepth});
   birthday_ = board_->add(make<BirthdayField>(stored));
@@ -67,7 +65,8 @@ void LYInformationLayer::add_reward_icons(const Profile& stored) {
     Sprite* icon = board_->add(Sprite::create("pic/information/register_reward_bg.png"),
                                {.at = {kRewardX, y}, .z = 1, .tag = kFirstRewardTag + section});
     const Point middle = icon->size().centre();
-    icon->add(Sprite::create(profile_choice("reward", section + 1)), {.at = middle, .scale = prize_scale});
+    icon->add(Sprite::create(profile_choice("reward", section + 1)),
+              {.at = middle, .scale = prize_scale});
     icon->add(Sprite::create("pic/information/register_reward_top.png"), {.at = middle});
     if (section < std::ssize(stored.reward) && stored.reward[section] != 0) tick_section(section);
   }
@@ -87,7 +86,8 @@ void LYInformationLayer::on_enter() {
 void LYInformationLayer::tick_section(int section) {
   Node* icon = board_->child(kFirstRewardTag + section);
   if (icon->child(kTickTag)) return;
-  icon->add(Sprite::create("pic/ui_component/liveup/ui_right.png"), {.at = icon->size().centre(), .tag = kTickTag});
+  icon->add(Sprite::create("pic/ui_component/liveup/ui_right.png"),
+            {.at = icon->size().centre(), .tag = kTickTag});
 }
 
 void LYInformationLayer::saveCallback() {

@@ -43,13 +43,16 @@ bool is_filled(const Label& shown) { return !shown.text().empty() && shown.text(
 
 PhotoField::PhotoField() {
   Sprite* frame = add(Sprite::create("pic/information/head_bg.png"), {.at = {102, 855}});
-  photo_ = frame->add(Sprite::create("pic/login/l_quick_login.png"), {.at = frame->size().centre(), .scale = 0.76f});
+  photo_ = frame->add(Sprite::create("pic/login/l_quick_login.png"),
+                      {.at = frame->size().centre(), .scale = 0.76f});
 
   constexpr char kButton[] = "pic/information/head";
   Menu* menu = add(Menu::at_origin(kProfileControlsPriority));
   menu->add(picture_button("pic/information/scale"), {.at = {138, 818}});
-  menu->add(captioned_button(kButton, "拍照上傳", 30, method(&PhotoField::takePhoto)), {.at = {274, 883}});
-  menu->add(captioned_button(kButton, "手機上傳", 30, method(&PhotoField::choosePhoto)), {.at = {274, 826}});
+  menu->add(captioned_button(kButton, "拍照上傳", 30, method(&PhotoField::takePhoto)),
+            {.at = {274, 883}});
+  menu->add(captioned_button(kButton, "手機上傳", 30, method(&PhotoField::choosePhoto)),
+            {.at = {274, 826}});
 }
 
 void PhotoField::takePhoto() {
@@ -97,7 +100,8 @@ LYDropDownList* MeasureFields::add_row(const Row& row, int stored_choice) {
   LYDropDownList* list = add(make<LYDropDownList>(kProfileRow, profile_choices(row.list), true),
                              {.at = {kRowX, row.top}, .z = row.depth, .anchor = kTopCentre});
   name_row(*list, row.name);
-  list->add(ui_label(row.unit, kProfileTextSize, kYellow), {.at = {340, 23}, .anchor = kMiddleRight});
+  list->add(ui_label(row.unit, kProfileTextSize, kYellow),
+            {.at = {340, 23}, .anchor = kMiddleRight});
   if (const std::string choice = profile_choice(row.list, stored_choice); !choice.empty()) {
     list->setContent(choice, stored_choice);
   }
@@ -128,7 +132,9 @@ BirthdayField::BirthdayField(const Profile& stored) {
 void BirthdayField::add_text_field() {
   Sprite* row = add(Sprite::create(kProfileRow), {.at = {kRowX, 550}});
   name_row(*row, "生日");
-  field_ = row->add(LYZLCursorTextField::textFieldWithPlaceHolder("如:19910101", kUiFont, kProfileTextSize), {.at = {230, 23}});
+  field_ = row->add(
+      LYZLCursorTextField::textFieldWithPlaceHolder("如:19910101", kUiFont, kProfileTextSize),
+      {.at = {230, 23}});
   field_->set_colour(kYellow);
   field_->set_placeholder_colour(kPlaceholderGrey);
   field_->setLength(kBirthdayDigits);
@@ -172,8 +178,10 @@ void BirthdayField::write_to(ProfileForm& form) const {
 MarriageField::MarriageField(const Profile& stored) {
   Sprite* row = add(Sprite::create(kProfileRow), {.at = {kRowX, 440}});
   name_row(*row, "婚姻");
-  row->add(ui_label(profile_choice("married", kMarried), kProfileTextSize), {.at = {200, row->height() / 2}});
-  row->add(ui_label(profile_choice("married", kUnmarried), kProfileTextSize), {.at = {320, row->height() / 2}});
+  row->add(ui_label(profile_choice("married", kMarried), kProfileTextSize),
+           {.at = {200, row->height() / 2}});
+  row->add(ui_label(profile_choice("married", kUnmarried), kProfileTextSize),
+           {.at = {320, row->height() / 2}});
 
   Menu* menu = row->add(Menu::at_origin(kProfileControlsPriority), {.at = {240, 23}});
   married_ = menu->add(make<ChoiceDot>(method(&MarriageField::marriedCallback)));
@@ -207,7 +215,8 @@ IdealTypeField::IdealTypeField(const Profile& stored) {
     const Point step{120 * (i % kIdealTypesPerRow), -60 * (i / kIdealTypesPerRow)};
     menu->add(make<ChoiceDot>(method(&IdealTypeField::checkBoxCallback)),
               {.at = Point{65, 345} + step, .tag = kIdealTypeTags + i + 1});
-    add(ui_label(profile_choice("ideal", i + 1), kProfileTextSize), {.at = Point{42, 345} + step, .anchor = kMiddleLeft});
+    add(ui_label(profile_choice("ideal", i + 1), kProfileTextSize),
+        {.at = Point{42, 345} + step, .anchor = kMiddleLeft});
   }
   for (const int number : stored.hobbys) {
     if (number < 1 || number > kIdealTypes || hobby_exist(number)) continue;
@@ -216,7 +225,9 @@ IdealTypeField::IdealTypeField(const Profile& stored) {
   }
 }
 
-bool IdealTypeField::hobby_exist(int number) const { return std::ranges::count(chosen_, number) > 0; }
+bool IdealTypeField::hobby_exist(int number) const {
+  return std::ranges::count(chosen_, number) > 0;
+}
 
 void IdealTypeField::checkBoxCallback(MenuItem& box) {
   const int number = box.tag() - kIdealTypeTags;
@@ -241,7 +252,8 @@ DescriptionField::DescriptionField(const Profile& stored, Size board) {
   add(ui_label("個人介紹", 30), {.at = {80, 230}});
   cover_ = add(Layer::create(kWhite), {.at = board.at(0.5, 0.7) - centre(), .visible = false});
   plate_ = add(Sprite::create("pic/ui_component/liveup/ui_plat_2.png"), {.at = kDescriptionPlate});
-  field_ = plate_->add(LYJYTextField::textFieldWithPlaceHolder("字數在100字以內", kUiFont, 31, kDescriptionBox.size()),
+  field_ = plate_->add(LYJYTextField::textFieldWithPlaceHolder("字數在100字以內", kUiFont, 31,
+                                                               kDescriptionBox.size()),
                        {.at = kDescriptionBox.origin(), .anchor = kBottomLeft});
   field_->set_touch_priority(kProfileControlsPriority);
   field_->set_placeholder_colour(kPlaceholderGrey);

@@ -25,7 +25,9 @@ std::string profile_choice(const char* list, int number) {
   return number >= 1 && number <= std::ssize(choices) ? choices[number - 1] : "";
 }
 
-void add_name_tag(Node& parent, const char* name, Point place) { add_tag(parent, name, kNameColour, place); }
+void add_name_tag(Node& parent, const char* name, Point place) {
+  add_tag(parent, name, kNameColour, place);
+}
 
 Label* add_value_tag(Node& parent, Point place) { return add_tag(parent, "", kYellow, place); }
 
