@@ -100,7 +100,7 @@ def bouquet():
 
 
 def stethoscope():
-    tube = "#4C5A8A"
+    tube = "#3FA39B"
     return Garment(seam("-22,116 -30,150 -27,196|22,116 30,150 28,214", tube, 3.4)
                    + seam("-27,196 -35,212 -32,232|-27,196 -19,212 -22,232", "#B5BBCF", 2.2)
                    + buttons("28,220", "#D5D8E4", 7))

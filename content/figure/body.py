@@ -15,8 +15,8 @@ FOOT = shape("-9.5,-8! 9.5,-8! 11,8 21,22 27,31 20,35 3,34 -9,26 -11,12")
 
 # Each gesture: its fingers from the farthest to the nearest, and the thumb.
 _GESTURES = {
-    "relaxed": ("-4,27 -8,41 -13,48|-1,28 -3,45 -10,55|3,28 3,46 -4,58|7,27 8.5,43 3.5,55",
-                "-3,8 -11,22 -13.5,37"),
+    "relaxed": ("-6,26 -8,42 -12,51|-2,28 -2.5,44 -8,54|3,27 2.5,43 -3,53|7.4,25 7.4,39 3,48",
+                "-3,8 -10.5,21 -13,35"),
     "resting": ("8,25 10.5,37 10,47|3.5,27 5,43 3,55|-1.5,28 -1.5,45 -4.5,58|-6,27 -8,42 -11,54",
                 "-3,8 -11,20 -14,33"),
     "flat": ("8,25 11,38 13,48|3.5,27 5,44 5,57|-1.5,28 -1,45 -0.5,60|-6.5,27 -7.5,43 -8.5,56",
@@ -39,7 +39,7 @@ def _skin(outline, skin, details=""):
 def _finger(written, skin, width):
     root, joint, tip = (point[:2] for point in points(written))
     finger = Limb(root, joint, tip, span=(0, 1))
-    outline = finger.tube(((0, width * 0.55), (0.5, width * 0.46), (1, width * 0.36)))
+    outline = finger.tube(((0, width * 0.55), (0.5, width * 0.5), (1, width * 0.41)))
     return fill(outline, skin) + pen(outline, skin_edge(skin), 1)
 
 

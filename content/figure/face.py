@@ -173,12 +173,13 @@ def draw_face(face, mood_name="calm", turn=0):
 
 
 def glasses(lens_outline, colour):
-    rim = (fill(lens_outline, WHITE, 0.13) + pen(lens_outline, colour, 1.1)
+    rim = (fill(lens_outline, WHITE, 0.07) + pen(lens_outline, colour, 1.1)
            + seam("32,59 38.5,57", colour, 1.2))
     return both(rim) + seam("-5.5,60 0,58.4 5.5,60", colour, 1.1)
 
 
-SQUARE_GLASSES = glasses(shape("5.5,58 9,54.4 29,54 32.4,58 30,68 26,70 11,70 7,67"), "#77809C")
+SQUARE_GLASSES = glasses(shape("5.5,57 9,52.6 29,52.2 32.6,56.5 30.5,67 26,69.4 11,69.4 7,66"),
+                         "#77809C")
 ROUND_GLASSES = glasses(shape("5.5,62 19,49.5 32.5,62 19,74.5"), "#8A6238")
 FRECKLES = both(group(*(circle(x, y, 0.65, "#C9835F") for x, y in
                         ((13, 73), (17, 75.5), (20.5, 72.5), (24, 75.5), (27, 72.8))), opacity=0.8))

@@ -35,7 +35,7 @@ class Look:
 
 
 LOOKS = {
-    101: Look(Face(WARM, "#7F8FB0", "#262A4A", 0.8, 2, 1, marks=face.SQUARE_GLASSES),
+    101: Look(Face(WARM, "#6878A3", "#262A4A", 0.8, 2, 1, marks=face.SQUARE_GLASSES),
               hairstyles.side_parted("#363C68"),
               Outfit(tops.office_shirt(tops.LINEN, WINE), trousers.slacks(CHARCOAL),
                      footwear.oxfords(CHARCOAL), coats.blazer("#4B5896"))),

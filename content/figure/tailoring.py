@@ -84,7 +84,7 @@ def column(x, top, bottom, count):
 
 def flank(ease, hem, flare=0):
     """The right edge of a bodice, from the shoulder down to the hem."""
-    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146 - ease * 0.72, True),
+    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146.3 - ease * 0.6, True),
             (62 + ease * 0.5, 178), (58.5 + ease * 0.7, 210), (54 + ease, 250),
             (48.5 + ease * 1.15, 298)]
     if hem <= WAIST + 4:

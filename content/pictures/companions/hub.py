@@ -10,7 +10,7 @@ from figure.canvases import Canvas
 from figure.draw import FACE_CENTRE, below_the_head, bust, posed_head
 from figure.ink import both, brush, cel, folds, silhouette, symmetric
 from figure.looks import ANYONE, LOOKS
-from figure.skeleton import AT_CHIN, CROSSED, HEIGHT, ON_HEART, ON_HIP, WAVING, Pose, arm, leg
+from figure.skeleton import AT_CHIN, HEIGHT, HOLDING_ELBOW, ON_HEART, ON_HIP, WAVING, Pose, arm, leg
 from figure.tailoring import buttons
 from kit.icons import icon
 from kit.palette import GOLD, PLUM, ROSE, darker, lighter
@@ -62,7 +62,7 @@ STATIONS = {
     102: Station(_place(190, 0.622), _place(170, 0.824), 0.78, Pose(ON_HIP, WAVING, nod=6), -2),
     103: Station(_place(-280, 0.29), _place(-200, 0.409), 0.9,
                  Pose(right_arm=ON_HEART, nod=3, turn=1.5), 5),
-    104: Station(_place(10, 0.72), _place(5, 0.822), 0.77, Pose(AT_CHIN, CROSSED, nod=-5)),
+    104: Station(_place(10, 0.72), _place(5, 0.822), 0.77, Pose(AT_CHIN, HOLDING_ELBOW, nod=-5)),
     105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8,
                  Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5)),
     106: Station(_place(-265, 0.45), _place(-240, 0.662), 0.82,

@@ -5,7 +5,8 @@ from figure import accessories, body, coats, tops, trousers
 from figure.canvases import Canvas
 from figure.draw import FACE_CENTRE, below_the_head, posed_head
 from figure.looks import BUTLER, FAIR, LOOKS, WARM, Outfit
-from figure.skeleton import AT_SIDE, ON_HEART, ON_HIP, Pose, arm
+from figure.skeleton import (AT_CHIN, AT_SIDE, BEHIND_BACK, HOLDING_ELBOW, OFFERING, ON_HEART,
+                             ON_HIP, Pose, arm)
 from figure.wardrobe import CHARCOAL, NAVY
 from kit.palette import lighter
 from stories.stagecraft import (AT_EASE, BUTLER_SUIT, HAND_ON_HEART, OPEN_HAND, OWN_CLOTHES,
@@ -23,8 +24,14 @@ HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "sad", 
          8: "smirk"}
 BEARINGS = {"smile": Pose(nod=2.5), "laugh": Pose(nod=-3), "shy": Pose(nod=3, turn=-1.5),
             "sad": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2), "smirk": Pose(nod=-3, turn=1.8)}
-GESTURES = {AT_EASE: Pose(AT_SIDE, AT_SIDE), HAND_ON_HEART: Pose(ON_HEART, AT_SIDE),
-            OPEN_HAND: Pose(ON_HIP, arm(4, 150, "open", reach=0.6, twist=-10))}
+
+# Each has his own way of standing at ease.
+_ARMS_FOLDED = Pose(arm(7, -100, "tucked", reach=0.95), arm(7, -108, "fist"))
+STANCES = {101: Pose(BEHIND_BACK, BEHIND_BACK), 102: Pose(ON_HIP, ON_HIP),
+           103: Pose(AT_SIDE, HOLDING_ELBOW), 104: Pose(AT_CHIN, HOLDING_ELBOW),
+           105: _ARMS_FOLDED, 106: Pose(BEHIND_BACK, AT_CHIN), 107: Pose(AT_SIDE, ON_HIP),
+           108: Pose(AT_SIDE, BEHIND_BACK)}
+GESTURES = {HAND_ON_HEART: Pose(ON_HEART, BEHIND_BACK), OPEN_HAND: Pose(ON_HIP, OFFERING)}
 
 # The chapter list shows him in one of these, with the head that has the pose's own number.
 COVERS = {HAND_ON_HEART: "smile", OPEN_HAND: "calm"}
@@ -48,7 +55,7 @@ def _outfits(companion):
 def _bake_companion(pack, companion, look):
     heads = dict(HEADS)
     for number, outfit in _outfits(companion).items():
-        for gesture, stance in GESTURES.items():
+        for gesture, stance in ({AT_EASE: STANCES[companion]} | GESTURES).items():
             pack.picture(f"{FOLDER}/taozhuang/man_{pose(companion, number, gesture)}.png",
                          BODY.cut(below_the_head(look.wearing(outfit), stance)))
         if number in SERIES_OUTFITS.values():

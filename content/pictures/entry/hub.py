@@ -7,8 +7,7 @@ from kit.palette import (BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, WH
 from kit.shapes import polar, scallop_outline, sparkle
 from kit.svg import circle, gradient, path, rect, shaded, stroke, text
 from kit.ui import (NIGHT, add_button, badge, bar_fill, bar_track, bubble, caption, centred,
-                    disabled, divider, icon_button, over, padded, plate, round_button,
-                    stitches, tag)
+                    disabled, divider, icon_button, over, padded, plate, round_button, tag)
 
 ENTRY_SIZE = (84, 88)
 SETTING_SIZE = (100, 108)
