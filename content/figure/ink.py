@@ -196,9 +196,10 @@ def without(body, *outlines):
                                    f'<rect {area} fill="#fff"/>{holes}'))
 
 
-def silhouette(body, colour, detail=0.0):
-    """`body` in one colour, through which `detail` of its own light and shade still shows."""
-    rows = " ".join(f"{detail / 3:.3f} " * 3 + f"0 {int(colour[i:i + 2], 16) / 255:.3f}"
-                    for i in (1, 3, 5))
+def veiled(body, colour, strength=1):
+    """`body` mixed with one colour; at full strength it is a silhouette."""
+    red, green, blue = (f"{int(colour[i:i + 2], 16) / 255 * strength:.3f}" for i in (1, 3, 5))
+    kept = f"{1 - strength:.2f}"
+    matrix = f"{kept} 0 0 0 {red} 0 {kept} 0 0 {green} 0 0 {kept} 0 {blue} 0 0 0 1 0"
     return group(body, filter=define("filter", 'color-interpolation-filters="sRGB"',
-                                     f'<feColorMatrix values="{rows} 0 0 0 1 0"/>'))
+                                     f'<feColorMatrix values="{matrix}"/>'))

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 from baker.picture import Picture
 from figure.canvases import Canvas
 from figure.draw import FACE_CENTRE, below_the_head, bust, posed_head
-from figure.ink import both, brush, cel, folds, silhouette, symmetric
+from figure.ink import both, brush, cel, folds, symmetric, veiled
 from figure.looks import ANYONE, LOOKS
 from figure.skeleton import AT_CHIN, HEIGHT, HOLDING_ELBOW, ON_HEART, ON_HIP, WAVING, Pose, arm, leg
 from figure.tailoring import buttons
@@ -102,8 +102,8 @@ def _bake_companion(pack, companion, look, station):
     whole = body + posed_head(look, station.pose, "smile")
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_normal.png", station.figure(floor + body))
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_selected.png",
-                 station.figure(floor + silhouette(whole, "#54406A", 0.36)))
-    aura = blurred(silhouette(whole, "#FFE27A"), 7)
+                 station.figure(floor + veiled(whole, "#4E3A6C", 0.52)))
+    aura = blurred(veiled(whole, "#FFE27A"), 7)
     pack.picture(f"{FOLDER}/faguang/c_guang_{companion}.png",
                  station.figure(floor + aura * 3 + whole))
     for number, mood in PORTRAITS.items():
