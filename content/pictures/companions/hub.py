@@ -102,7 +102,7 @@ def _bake_companion(pack, companion, look, station):
     whole = body + posed_head(look, station.pose, "smile")
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_normal.png", station.figure(floor + body))
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_selected.png",
-                 station.figure(floor + veiled(whole, "#4E3A6C", 0.52)))
+                 station.figure(floor + veiled(whole, "#8F79C4", 0.55)))
     aura = blurred(veiled(whole, "#FFE27A"), 7)
     pack.picture(f"{FOLDER}/faguang/c_guang_{companion}.png",
                  station.figure(floor + aura * 3 + whole))
