@@ -49,6 +49,11 @@ def _level_button():
                    + caption("等級", 42, 23, 22))
 
 
+def _vip_badge():
+    """The tag is the middle; the plate to its right lies under the grade."""
+    return Picture(112, 28, plate(72, 26, opacity=1).at(40, 1) + tag(48, 28, "VIP", LAVENDER).at(26, 0))
+
+
 def _membership(colour):
     return Picture(32, 32, icon("crown", 16, 16, 31, colour))
 
@@ -100,7 +105,7 @@ def bake(pack):
         "ly_coin": icon_picture("coin", 40),
         "ly_gold": icon_picture("diamond", 40),
         "ly_elem_level": _level_button(),
-        "ly_vip": tag(48, 28, "VIP", LAVENDER),
+        "ly_vip": _vip_badge(),
     }
     pictures |= {f"ly_vip{grade}": _membership(colour)
                  for grade, colour in enumerate((SILVER, GOLD, lighter(SKY, 0.5)), 1)}

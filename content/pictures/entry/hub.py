@@ -56,8 +56,8 @@ def _profile_frame():
 
 
 def _next_level_bar():
-    return over(plate(400, 30, opacity=1), icon("unlock", 46, 15, 22),
-                text("下一位偶霸的解鎖等級", 196, 15, 21, BLUSH))
+    return over(plate(400, 30, opacity=1), icon("star", 40, 15, 22),
+                text("累積經驗，邁向下一級", 180, 15, 21, BLUSH), text("Lv", 318, 15, 21, GOLD))
 
 
 def _thought(width, height, radius):
