@@ -15,7 +15,8 @@ class EnergyTick : public testing::Test {
     store().setTiliMinute(minute);
     store().setTiliSecond(second);
     running_scene()->remove_children();
-    stage.show(make<EnergyCounter>(EnergyCounter::Places{}, [this] { ++points; }), {.at = centre()});
+    stage.show(make<EnergyCounter>(EnergyCounter::Places{}, [this] { ++points; }),
+               {.at = centre()});
   }
   void tick() { stage.run_for(1.02f); }
 

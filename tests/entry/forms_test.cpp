@@ -71,7 +71,8 @@ TEST_P(ProfileJourney, FilledFormIsRewardedAndComesBackFilled) {
   choose(2, "45");
   type_birthday("19921222");
   close_keyboard();
-  for (const char* choice : {"已婚", "未婚", "知性", "溫柔", "幽默", "溫柔", "陽光"}) game.tap_text(choice);
+  for (const char* choice : {"已婚", "未婚", "知性", "溫柔", "幽默", "溫柔", "陽光"})
+    game.tap_text(choice);
   type_description("喜歡貓&下雨天");
   game.screenshot("profile-description");
   close_keyboard();
@@ -87,7 +88,8 @@ TEST_P(ProfileJourney, FilledFormIsRewardedAndComesBackFilled) {
 
   open_form();
   game.screenshot("profile-filled");
-  EXPECT_THAT(game.texts(), IsSupersetOf({"基隆", "150", "45", "19921222", "摩羯座", "喜歡貓&下雨天"}));
+  EXPECT_THAT(game.texts(),
+              IsSupersetOf({"基隆", "150", "45", "19921222", "摩羯座", "喜歡貓&下雨天"}));
   EXPECT_EQ(ticks(), 6U);
   EXPECT_EQ(game.find_pictures("r_dot_selected.png").size(), 4U);
   save();
@@ -130,7 +132,8 @@ TEST_P(ProfileJourney, PhotoFromTheHostIsShownUnlessItCannotBeLoaded) {
   bool ready = false;
   define_host_method("Java_takePhotoes", "(I)V", [&](const Value&) { return ready = true; });
   define_host_method("getpathStatus", "()Z", [&](const Value&) { return ready; });
-  define_host_method("setpathStatus", "(Z)V", [&](const Value& flag) { return ready = flag.as_bool(); });
+  define_host_method("setpathStatus", "(Z)V",
+                     [&](const Value& flag) { return ready = flag.as_bool(); });
   define_host_method("getPhotoPath", "()Ljava/lang/String;", [&](const Value&) { return path; });
   game.allow_missing_pictures();
 

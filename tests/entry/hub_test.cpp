@@ -189,7 +189,8 @@ TEST_P(HubRoad, TopBarShowsThePlayerCardOnlyWhileTheLevelIsHeld) {
   EXPECT_EQ(game.find<LYStarAnmition>() != nullptr, width() == kWideWindow);
   game.press(game.wait_for_picture("ly_elem_level.png").window_bounds().centre());
   game.screenshot("player-card");
-  EXPECT_THAT(game.texts(), testing::IsSupersetOf({"小晴", "等級: 9", "擁有偶霸: 1", "會員等級: 非會員"}));
+  EXPECT_THAT(game.texts(),
+              testing::IsSupersetOf({"小晴", "等級: 9", "擁有偶霸: 1", "會員等級: 非會員"}));
   game.move_finger(centre());
   game.release();
   EXPECT_FALSE(game.find<LYIntroduceLayer>());
@@ -206,7 +207,8 @@ TEST_F(Hub, TopBarCarriesItsCountsOverAndTurnsTheClockAtMidnight) {
   game.run_for(0.4f);
   EXPECT_THAT(game.texts(), Contains("40"));
   game.run_for(0.7f);
-  EXPECT_EQ(std::tuple(store().getHour(), store().getMinute(), store().getSecond()), std::tuple(0, 0, 0));
+  EXPECT_EQ(std::tuple(store().getHour(), store().getMinute(), store().getSecond()),
+            std::tuple(0, 0, 0));
 }
 
 }  // namespace
