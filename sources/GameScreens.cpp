@@ -8,6 +8,15 @@
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
 #include "room/daily/LYLoginRewardLayer.h"
+#include "tutorial/LYYDScoreScene.h"
+#include "tutorial/LYYDTaskScene.h"
+#include "tutorial/YDChooseChengJiu.h"
+#include "tutorial/YDChooseLayer.h"
+#include "tutorial/YDGuangJieLayer.h"
+#include "tutorial/YDMainScene.h"
+#include "tutorial/YDQingJingLayer.h"
+#include "tutorial/YDStoryScene.h"
+#include "work/LYTaskScene.h"
 
 namespace heartroom {
 namespace {
@@ -33,7 +42,7 @@ class GameScreens : public Screens {
 
   // Story and work.
   Ref<Scene> chapter_list_scene() override { return Scene::create(); }  // PENDING
-  Ref<Scene> task_list_scene() override { return Scene::create(); }     // PENDING
+  Ref<Scene> task_list_scene() override { return LYTaskScene::scene(); }
 
   // Mini-games.
   Ref<Scene> home_game_scene(int) override { return Scene::create(); }  // PENDING
@@ -43,18 +52,19 @@ class GameScreens : public Screens {
   Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING
   Ref<Scene> neighbours_scene() override { return Scene::create(); }             // PENDING
   Ref<Scene> friends_scene() override { return Scene::create(); }                // PENDING
+  Ref<Node> share_dialog() override { return Node::create(); }  // PENDING
   Ref<Node> ranking_popup() override { return Node::create(); }                  // PENDING
   Ref<Node> note_writer(const std::string&) override { return Node::create(); }  // PENDING
 
   // Tutorial.
-  Ref<Node> hub_overlay(int) override { return Node::create(); }           // PENDING
-  Ref<Node> achievements_overlay(int) override { return Node::create(); }  // PENDING
-  Ref<Node> room_overlay(int) override { return Node::create(); }          // PENDING
-  Ref<Node> chapter_list_overlay() override { return Node::create(); }     // PENDING
-  Ref<Node> story_overlay() override { return Node::create(); }            // PENDING
-  Ref<Node> shop_overlay(int) override { return Node::create(); }          // PENDING
-  Ref<Scene> tutorial_task_scene() override { return Scene::create(); }    // PENDING
-  Ref<Scene> tutorial_score_scene() override { return Scene::create(); }   // PENDING
+  Ref<Node> hub_overlay(int type) override { return YDChooseLayer::create_with_type(type); }
+  Ref<Node> achievements_overlay(int index) override { return YDChooseChengJiu::create_with_index(index); }
+  Ref<Node> room_overlay(int index) override { return YDMainScene::create_with_index(index); }
+  Ref<Node> chapter_list_overlay() override { return YDQingJingLayer::create(); }
+  Ref<Node> story_overlay() override { return YDStoryScene::create(); }
+  Ref<Node> shop_overlay(int mode) override { return YDGuangJieLayer::create_with_index(mode); }
+  Ref<Scene> tutorial_task_scene() override { return LYYDTaskScene::scene(); }
+  Ref<Scene> tutorial_score_scene() override { return LYYDScoreScene::scene(); }
 };
 
 }  // namespace

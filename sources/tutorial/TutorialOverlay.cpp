@@ -1,0 +1,70 @@
+#include "tutorial/TutorialOverlay.h"
+
+#include "room/animated_sprite.h"
+#include "utils/TKAppUtils.h"
+
+namespace heartroom {
+namespace {
+
+constexpr int kHintTag = 13107;
+constexpr int kHandTag = 26214;
+constexpr Spot kHintPlace{0, 0.12};
+constexpr int kHandFrames = 3;
+constexpr float kHandFrameSeconds = 0.2f;
+constexpr int kArrowDepth = 4;
+constexpr int kTipDepth = 5;
+
+Point shift(float drift) { return {drift * side_margin(), 0}; }
+Point drifted(Point place, float drift) { return place + shift(drift); }
+
+}  // namespace
+
+bool TutorialOverlay::Area::contains(const Touch& touch) const {
+  return hits_from_centre(rect.moved_by(shift(drift)), touch);
+}
+
+TutorialOverlay::TutorialOverlay(int touch_priority) : tip_(add(Node::create(), {.z = kTipDepth})) {
+  load_sheet("pic/yindao/yd_shou.plist");
+  listen_for_touches(touch_priority, Touches::kSwallow);
+}
+
+void TutorialOverlay::log_position(const Touch& touch) {
+  const Point from_centre = touch.location - centre();
+  log_line("x:%f, y:%f", from_centre.x, from_centre.y);
+}
+
+void TutorialOverlay::add_hand(const Hand& hand) {
+  const auto sprite = looping_sprite(
+      TKAppUtils::animationWithFrame("yd_shou%d.png", kHandFrames, 1, kHandFrameSeconds));
+  sprite->set_flipped_x(hand.flipped);
+  add(sprite, {.at = drifted(hand.at, hand.drift),
+               .tag = kHandTag,
+               .anchor = kBottomLeft,
+               .rotation = hand.rotation});
+}
+
+void TutorialOverlay::remove_hand() { remove_child(kHandTag); }
+
+void TutorialOverlay::show_tip(const Tip& tip) {
+  remove_tip();
+  tip_->add(Sprite::create("pic/yindao/yd_ts_kuang.png"),
+            {.at = drifted(tip.frame, tip.drift), .z = kTipDepth});
+  tip_->add(Sprite::create("pic/yindao/yd_ts_jiantou.png"),
+            {.at = drifted(tip.arrow, tip.drift), .z = kArrowDepth, .rotation = tip.arrow_rotation})
+      ->set_flipped_x(tip.arrow_flipped);
+}
+
+Sprite& TutorialOverlay::show_hint(const char* picture, float reading_seconds) {
+  remove_hint();
+  after(reading_seconds, [this] { hint_read_ = true; });
+  return *add(Sprite::create(picture), {.at = kHintPlace, .tag = kHintTag});
+}
+
+void TutorialOverlay::remove_hint() { remove_child(kHintTag); }
+
+bool TutorialOverlay::dismiss_hint() {
+  if (hint_read_) remove_hint();
+  return hint_read_;
+}
+
+}  // namespace heartroom
