@@ -52,13 +52,15 @@ class GameScreens : public Screens {
   Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING
   Ref<Scene> neighbours_scene() override { return Scene::create(); }             // PENDING
   Ref<Scene> friends_scene() override { return Scene::create(); }                // PENDING
-  Ref<Node> share_dialog() override { return Node::create(); }  // PENDING
+  Ref<Node> share_dialog() override { return Node::create(); }                   // PENDING
   Ref<Node> ranking_popup() override { return Node::create(); }                  // PENDING
   Ref<Node> note_writer(const std::string&) override { return Node::create(); }  // PENDING
 
   // Tutorial.
   Ref<Node> hub_overlay(int type) override { return YDChooseLayer::create_with_type(type); }
-  Ref<Node> achievements_overlay(int index) override { return YDChooseChengJiu::create_with_index(index); }
+  Ref<Node> achievements_overlay(int index) override {
+    return YDChooseChengJiu::create_with_index(index);
+  }
   Ref<Node> room_overlay(int index) override { return YDMainScene::create_with_index(index); }
   Ref<Node> chapter_list_overlay() override { return YDQingJingLayer::create(); }
   Ref<Node> story_overlay() override { return YDStoryScene::create(); }

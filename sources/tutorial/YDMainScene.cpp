@@ -16,10 +16,8 @@ using Overlay = TutorialOverlay;
 
 constexpr Overlay::Area kStoryButton[] = {{{175, -285, 120, 130}, Overlay::kWithRightEdge}};
 constexpr Overlay::Area kTaskButton[] = {{{175, -396.8, 110, 112}, Overlay::kWithRightEdge}};
-constexpr Overlay::Area kBubbles[] = {{{-195, 145, 110, 110}},
-                                      {{-155, 265, 110, 110}},
-                                      {{55, 255, 110, 110}},
-                                      {{95, 145, 110, 110}}};
+constexpr Overlay::Area kBubbles[] = {
+    {{-195, 145, 110, 110}}, {{-155, 265, 110, 110}}, {{55, 255, 110, 110}}, {{95, 145, 110, 110}}};
 constexpr Overlay::Area kBackButton[] = {{{-300, -568, 110, 90}, Overlay::kWithLeftEdge}};
 
 void open_chapter_list() {
@@ -36,7 +34,8 @@ void open_lesson() {
 void expect_game_report() { tutorial::write({{tutorial::kGameReported, false}}); }
 
 void arm_achievement_step() {
-  tutorial::write({{tutorial::kAchievementStepArmed, true}, {tutorial::kAchievementStepOver, false}});
+  tutorial::write(
+      {{tutorial::kAchievementStepArmed, true}, {tutorial::kAchievementStepOver, false}});
 }
 
 }  // namespace
