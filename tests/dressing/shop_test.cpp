@@ -1,0 +1,220 @@
+#include "core/LYDataManager.h"
+#include "dressing/exchange/ExchangeLayer.h"
+#include "dressing/shop/LYGuangJieLayer.h"
+#include "dressing/shop/LYGuangJieTiShi.h"
+#include "entry/hub/LYChooseLayer.h"
+#include "room/LYMainScene.h"
+#include "tests/support/Journey.h"
+
+namespace heartroom {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kCoat = 20001;
+constexpr int kCoatPrice = 1200;
+constexpr int kOwnTop = 30001;
+
+void open_shop(Player& game) {
+  game.enter_room();
+  game.tap_picture("m_guangjie.png");
+  game.wait_for<LYGuangJieLayer>();
+  game.run_for(1);
+}
+
+void tap_garment(Player& game, int id) { game.tap_picture(format("icon%d.png", id)); }
+
+bool figure_wears(Player& game, int id) { return game.shows_picture(format("HD/%d.png", id)); }
+
+class Shop : public Journey {
+ protected:
+  void enter_with(int coins) {
+    auto account = account_at_level(8);
+    account.coins = coins;
+    game.log_in(account);
+    open_shop(game);
+    game.wire().forget_requests();
+  }
+
+  void try_on_coat() {
+    game.tap_picture("gj_waitao3.png");
+    tap_garment(game, kCoat);
+  }
+
+  void save() { game.tap_picture("gj_baocun1.png"); }
+  void go_back() { game.tap_picture("sc_back_normal.png"); }
+
+  void confirm_and_return_to_room() {
+    game.confirm_box("保存成功");
+    game.wait_for<LYMainScene>();
+  }
+};
+
+using ShopAtWidth = JourneyAtWidth;
+AT_BOTH_WIDTHS(ShopAtWidth);
+
+TEST_P(ShopAtWidth, BoughtCoatSurvivesANewLogin) {
+  const auto account = account_at_level(8);
+  game.log_in(account, width());
+  open_shop(game);
+  game.tap_picture("gj_waitao3.png");
+  tap_garment(game, kCoat);
+  EXPECT_TRUE(game.shows_picture("gj_waitao4.png"));
+  EXPECT_EQ(std::ranges::count(game.texts(), std::to_string(kCoatPrice)), 2);
+  game.screenshot("shop-mall");
+
+  game.tap_picture("gj_baocun1.png");
+  game.confirm_box("保存成功");
+  game.wait_for<LYMainScene>();
+  EXPECT_TRUE(figure_wears(game, kCoat));
+  EXPECT_EQ(player().getCoin(), account.coins - kCoatPrice);
+
+  game.log_in(width());
+  open_shop(game);
+  EXPECT_TRUE(figure_wears(game, kCoat));
+  game.tap_picture("gj_yigui1.png");
+  game.tap_picture("gj_waitao2.png");
+  game.run_for(1);
+  EXPECT_TRUE(game.shows_picture("icon20001.png"));
+  EXPECT_FALSE(game.shows_picture("icon20002.png"));
+  game.screenshot("shop-wardrobe");
+}
+
+TEST_F(Shop, CancellingTheMoneyShortBoxSavesTheOldOutfitForNothing) {
+  enter_with(kCoatPrice - 1);
+  try_on_coat();
+  save();
+  game.confirm_box("不夠");
+  EXPECT_THAT(game.wire().commands(), ElementsAre());
+
+  save();
+  game.cancel_box("不夠");
+  confirm_and_return_to_room();
+  EXPECT_EQ(game.wire().count(804), 0);
+  EXPECT_THAT(game.wire().last(801).data, Not(HasSubstr("20001")));
+  EXPECT_FALSE(figure_wears(game, kCoat));
+  EXPECT_EQ(player().getCoin(), kCoatPrice - 1);
+}
+
+TEST_F(Shop, GoingBackAsksBeforeBuying) {
+  enter_with(kCoatPrice);
+  try_on_coat();
+  go_back();
+  game.confirm_box("未購買物品總價為1200金幣,是否購買");
+  confirm_and_return_to_room();
+  EXPECT_TRUE(figure_wears(game, kCoat));
+  EXPECT_EQ(player().getCoin(), 0);
+}
+
+TEST_F(Shop, AFailedSaveChargesNothingAndCanBeTriedAgain) {
+  enter_with(kCoatPrice);
+  try_on_coat();
+  game.wire().fail_next(804);
+  game.wire().refuse_next(801, 1010);
+  for (int failures = 0; failures < 2; ++failures) {
+    save();
+    game.confirm_box();
+    EXPECT_EQ(player().getCoin(), kCoatPrice);
+  }
+  save();
+  confirm_and_return_to_room();
+  EXPECT_TRUE(figure_wears(game, kCoat));
+}
+
+TEST_F(Shop, ASecondTouchTakesAPieceOffAndALockedOneIgnoresTouches) {
+  enter_with(0);
+  tap_garment(game, 10006);
+  EXPECT_TRUE(figure_wears(game, 101));
+  try_on_coat();
+  tap_garment(game, kCoat);
+  EXPECT_TRUE(figure_wears(game, 20000));
+  EXPECT_TRUE(game.shows_picture("gj_waitao3.png"));
+  EXPECT_FALSE(game.shows_picture("gj_yifukuang.png"));
+
+  go_back();
+  game.wait_for_text("保存成功");
+  EXPECT_THAT(game.wire().commands(), ElementsAre(804, 801));
+  EXPECT_THAT(game.wire().last(804).data, HasSubstr(R"("pet_id":-1)"));
+}
+
+TEST_F(Shop, ReviewPutsTheSavedLookBackUnlessItCouldNotBeFetched) {
+  for (const bool fetched : {true, false}) {
+    fetched ? void(game.add_account(account_at_level(8))) : game.wire().fail_next(802);
+    game.log_in();
+    open_shop(game);
+    if (!fetched) game.confirm_box();
+    game.tap_picture("gj_shangyi3.png");
+    tap_garment(game, kOwnTop + 1);
+    game.tap_picture("gj_huigu1.png");
+    EXPECT_EQ(figure_wears(game, kOwnTop), fetched);
+  }
+}
+
+TEST_F(Shop, TheSkinIsSavedWithTheOutfit) {
+  enter_with(0);
+  game.tap_picture("gj_dandan1.png");
+  EXPECT_TRUE(game.shows_picture("gj_dandan.png"));
+  save();
+  confirm_and_return_to_room();
+  EXPECT_TRUE(game.shows_picture("gj_dandan.png"));
+}
+
+TEST_F(Shop, TheHintKeepsTouchesFromTheShopUntilItIsClosed) {
+  enter_with(0);
+  game.tap_picture("gj_tixing1.png");
+  game.confirm_box("沒有任務哦");
+
+  game.show(LYGuangJieTiShi::create_with_type("今天要去花店幫忙，穿得清爽一點吧。"));
+  tap_garment(game, 10001);
+  EXPECT_FALSE(figure_wears(game, 10001));
+  game.screenshot("shop-hint");
+  game.tap_picture("ly_btn_begin_normal.png");
+  tap_garment(game, 10001);
+  EXPECT_TRUE(figure_wears(game, 10001));
+}
+
+TEST(PurchaseQuestion, NamesOnlyTheCurrenciesThatAreDue) {
+  EXPECT_EQ(purchase_question({0, 30}), "未購買物品總價為30鑽石,是否購買");
+  EXPECT_EQ(purchase_question({500, 30}), "未購買物品總價為500金幣30鑽石,是否購買");
+}
+
+using Exchange = JourneyAtWidth;
+AT_BOTH_WIDTHS(Exchange);
+
+TEST_P(Exchange, TheThirdOfferChangesBothCountersOnceAndARefusalNeither) {
+  auto account = account_at_level(8);
+  account.diamonds = 1000;
+  game.log_in(account, width());
+  game.tap(Spot{260, 0.965});
+  game.wait_for<ExchangeLayer>();
+  game.run_for(0.5f);
+  game.screenshot("exchange");
+  const LYExcharegeItem offer = store().getRechargeData().getExchargeData().at(2);
+  const std::string third = format("花費%d鑽石兌換", offer.diamonds);
+
+  game.wire().refuse_next(1003, 1011);
+  game.tap_text(third);
+  game.confirm_box("確定兌換該金幣?");
+  game.confirm_box();
+  EXPECT_THAT(game.texts(), Contains("1000"));
+
+  game.tap_text(third);
+  game.run_for(1);
+  const Point done = game.wait_for_picture("gw_btn_done_normal.png").window_bounds().centre();
+  game.tap(done);
+  game.tap(done);
+  game.run_for(2);
+  EXPECT_EQ(game.wire().count(1003), 2);
+  EXPECT_EQ(game.wire().last(1003).data, "{\"id\":3}\n");
+  EXPECT_THAT(game.texts(), Contains(std::to_string(account.coins + offer.coins)));
+  EXPECT_THAT(game.texts(), Contains(std::to_string(account.diamonds - offer.diamonds)));
+
+  game.tap_picture("sc_back_normal.png");
+  game.wait_for<LYChooseLayer>();
+}
+
+}  // namespace
+}  // namespace heartroom
