@@ -6,7 +6,7 @@ from kit.icons import icon
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, WHITE, lighter
 from kit.shapes import scallop_outline, sparkle
 from kit.svg import circle, clipped, gradient, path, placed, polygon, rect, shaded, stroke, text
-from kit.ui import (add_button, button, card, centred, dots, icon_button, lettering, over,
+from kit.ui import (add_button, button, card, centred, dots, icon_button, over,
                     plate, ribbon, round_button, shadow, stitches)
 
 # The stem of each part's button, its caption and the garment that stands for it.
@@ -28,9 +28,9 @@ def part_button(words, garment, colour, lit):
 def rack():
     """A rail behind the part buttons and a tall cabinet behind the list."""
     rail = rect(152, 200, 12, 720, shaded(GOLD), 6, line=2.5)
-    cabinet = (shadow(222, 84, 160, 1010, 22) + rect(222, 84, 160, 1010, shaded(BLUSH), 22, line=3)
-               + rect(230, 94, 150, 990, gradient(PAPER, lighter(BLUSH, 0.5)), 16)
-               + rect(230, 94, 150, 990, dots(ROSE, 0.1), 16) + stitches(226, 89, 160, 1000, 19))
+    cabinet = (shadow(222, 84, 160, 1050, 22) + rect(222, 84, 160, 1050, shaded(BLUSH), 22, line=3)
+               + rect(230, 94, 150, 1030, gradient(PAPER, lighter(BLUSH, 0.5)), 16)
+               + rect(230, 94, 150, 1030, dots(ROSE, 0.1), 16) + stitches(226, 89, 160, 1040, 19))
     return Picture(360, 1136, rail + cabinet)
 
 
@@ -85,12 +85,12 @@ def coin_pile():
 def bake_exchange(pack):
     pictures = {
         "rc_btn_coin_selected": exchange_header(),
-        "rc_product_plate_coin": over(card(566, 120), lettering("金幣", 116, 36, 28, GOLD, "start")),
+        "rc_product_plate_coin": over(card(566, 120), text("金幣一袋", 114, 36, 26, anchor="start")),
         "rc_icon_box_coin": coin_pile(),
         "rc_excharege": Picture(96, 96, circle(78, 78, 15, SKY, line=2.5) + icon("refresh", 78, 78, 20)),
         "rc_dashed_line": Picture(300, 6, stroke("M3 3H297", ROSE, 2, stroke_dasharray="6 7")),
-        "rc_btn_buy": Picture(156, 96, rect(3, 4, 126, 88, shaded(ROSE), 18, line=2.5)
-                              + icon("diamond", 24, 66, 30)),
+        "rc_btn_buy": Picture(156, 96, rect(8, 4, 122, 88, shaded(ROSE), 18, line=2.5)
+                              + icon("diamond", 27, 66, 28)),
     }
     for name, picture in pictures.items():
         pack.picture(f"pic/recharge/{name}.png", picture)

@@ -15,7 +15,7 @@
 namespace stage {
 namespace {
 
-constexpr const char* kSystemFont = "Noto Sans CJK TC:lang=zh-tw";
+constexpr const char* kSystemFont = "Noto Sans CJK TC:bold:lang=zh-tw";
 /// Advances are whole pixels, so they are measured at a size that makes the rounding negligible.
 constexpr int kMeasuringSize = 1000;
 constexpr std::size_t kMostGlyphsKept = 2000;

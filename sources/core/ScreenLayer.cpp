@@ -14,7 +14,13 @@ constexpr float kBackKeyDelay = 0.5f;
 
 GWMessageBox* show_status_box(int code, int z) {
   GWLoading::stop();
-  return GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(code), {.z = z});
+  const std::string text = TKAppUtils::http_error_message_with_status_code(code);
+  // Several screens may hear of one failure, as both do during a transition; one box is enough.
+  for (const auto& child : running_scene()->children()) {
+    auto* box = dynamic_cast<GWMessageBox*>(child.get());
+    if (box && !box->is_closing() && box->getMessage() == text) return box;
+  }
+  return GWMessageBox::show(text, {.z = z});
 }
 
 void ScreenLayer::release_waiting_screens(Node& root) {

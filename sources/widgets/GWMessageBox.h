@@ -62,6 +62,7 @@ class GWMessageBox : public ModalLayer {
 
   /// Shrinks the box away and removes it. From now on its buttons are dead.
   void animation_out();
+  bool is_closing() const { return closing_; }
   /// Removes the box at once.
   void clean_box();
 

@@ -173,7 +173,7 @@ TEST_F(Drawing, LabelsWrapAlignCutAndTakeAnOutline) {
   label->set_style(style);
   label->set_text("一");
   EXPECT_EQ(label->size(), Size(200, 230));
-  expect_pixels({{{100, 118}, kGreen}, {{100, 128}, kRed}, {{100, 160}, kBlack}});
+  expect_pixels({{{100, 118}, kGreen}, {{100, 134}, kRed}, {{100, 160}, kBlack}});
 }
 
 TEST(LineBreaks, KeepWordsWholeAndPunctuationWithItsSentence) {

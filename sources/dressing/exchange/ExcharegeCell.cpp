@@ -23,7 +23,9 @@ ExcharegeCell::ExcharegeCell(const LYExcharegeItem& offer) {
 void ExcharegeCell::add_price(int diamonds) {
   const Point button = size().at(0.875, 0.52);
   add(Sprite::create("pic/recharge/rc_btn_buy.png"), {.at = button});
-  add(Label::create("花費鑽石", {.font = kSystemFont, .outline = 1, .outline_colour = kWhite}),
+  add(Label::create(
+          "花費鑽石",
+          {.font = kSystemFont, .colour = kDescriptionInk, .outline = 1, .outline_colour = kWhite}),
       {.at = button + Point{-65, 20}, .anchor = kMiddleLeft});
   add(Label::create(std::to_string(diamonds), {.font = kSystemFont, .size = 40}),
       {.at = button + Point{-35, -18}, .anchor = kMiddleLeft});
