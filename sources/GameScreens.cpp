@@ -8,6 +8,7 @@
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
 #include "room/daily/LYLoginRewardLayer.h"
+#include "story/chapters/LYQingJingLayer.h"
 #include "tutorial/LYYDScoreScene.h"
 #include "tutorial/LYYDTaskScene.h"
 #include "tutorial/YDChooseChengJiu.h"
@@ -41,7 +42,7 @@ class GameScreens : public Screens {
   Ref<Node> sign_in_calendar() override { return LYLoginRewardLayer::create(); }
 
   // Story and work.
-  Ref<Scene> chapter_list_scene() override { return Scene::create(); }  // PENDING
+  Ref<Scene> chapter_list_scene() override { return LYQingJingLayer::scene(); }
   Ref<Scene> task_list_scene() override { return LYTaskScene::scene(); }
 
   // Mini-games.

@@ -64,7 +64,8 @@ def _group_photograph():
                               Pose(nod=(5, -3, 3, -5)[seat])),
                          left + (200 - left) * seat / 1.5, y, scale)
                   for row, left, y, scale in rows for seat, companion in enumerate(row))
-    return _photograph(400, 290, placed(_PLACES[5](), 200, -60, 0.45) + men, 10)
+    scene = placed(_PLACES[5](), 200, -60, 0.45) + men
+    return _photograph(228, 160, placed(scene, scale=0.57), 4)
 
 
 def bake(pack):

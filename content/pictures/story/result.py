@@ -3,7 +3,7 @@
 from baker.picture import Picture
 from kit import ui
 from kit.icons import icon
-from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker, lighter, mix
+from kit.palette import BLUSH, GOLD, LAVENDER, PLUM, ROSE, SKY, WHITE, darker, lighter, mix
 from kit.shapes import heart_outline, polar, scallop_outline, sparkle
 from kit.svg import (circle, clipped, gradient, path, placed, polygon, radial, rect, shaded, stroke,
                      text)
@@ -71,10 +71,6 @@ def _cloud(scale, colour):
     return Picture(170, 90, placed(puffs(line=6) + puffs(), 85, 46, scale))
 
 
-def _experience_plate():
-    return Picture(220, 52, ui.plate(190, 40, opacity=1).at(15, 6) + ui.badge(52, "EXP", MINT).at(4, 0))
-
-
 def bake(pack):
     pictures = {
         "bg": _backdrop(),
@@ -92,4 +88,3 @@ def bake(pack):
     } | {f"rain{frame + 1}": _rain(frame) for frame in range(RAIN_FRAMES)}
     for name, picture in pictures.items():
         pack.picture(f"{FOLDER}/qj_res_{name}.png", picture)
-    pack.picture("pic/score/df_plate_exp.png", _experience_plate())

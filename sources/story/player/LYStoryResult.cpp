@@ -4,6 +4,7 @@
 
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
+#include "room/animated_sprite.h"
 #include "room/level/LYLevelUp.h"
 #include "utils/TKAppUtils.h"
 
@@ -22,7 +23,6 @@ constexpr int kWholeHeartTag = 100;
 constexpr float kSeedScale = 0.1f;
 constexpr Point kWordOffset{0, 110};
 constexpr Point kExpOffset{0, -130};
-constexpr Point kLightOffset{0, -20};
 
 struct Cloud {
   const char* picture;
@@ -37,8 +37,6 @@ constexpr Cloud kClouds[] = {
 };
 
 Action swell() { return sequence(scale_to(0.4f, 1.2f), scale_to(0.1f, 1)); }
-
-Action spin(float seconds_per_turn) { return forever(rotate_by(seconds_per_turn, 360)); }
 
 }  // namespace
 
@@ -81,8 +79,9 @@ void LYStoryResult::play_good_end(bool repeated_picture, int exp) {
 }
 
 void LYStoryResult::show_prizes(int exp) {
-  add_picture("pic/score/levelup/rw_backlight_1.png", kLightOffset, 2)->run(spin(9));
-  add_picture("pic/score/levelup/rw_backlight_2.png", kLightOffset, 2)->run(spin(3));
+  const Placement light{.at = centre() + Point{0, -20}, .z = 2};
+  add(turning_sprite("pic/score/levelup/rw_backlight_1.png", 9), light);
+  add(turning_sprite("pic/score/levelup/rw_backlight_2.png", 3), light);
   add_picture("pic/qingjing/story_result/qj_res_word.png", kWordOffset, 2);
   add_picture("pic/score/df_plate_exp.png", kExpOffset, 2);
   add_picture("pic/qingjing/qingjinglayer/qj_cg.png", {-3, -20}, 3);
@@ -108,8 +107,7 @@ void LYStoryResult::break_heart() {
   const Animation rain =
       TKAppUtils::animationWithPics("pic/qingjing/story_result/qj_res_rain%d.png", 5, 1, 0.2f);
   for (const int x : {-60, 60}) {
-    add_picture("pic/qingjing/story_result/qj_res_rain1.png", {x, -50}, 2)
-        ->run(forever(animate(rain)));
+    add(looping_sprite(rain), {.at = centre() + Point{x, -50}, .z = 2});
   }
   for (const auto& [picture, offset, sway] : kClouds) {
     add_picture(picture, offset, 3)

@@ -1,6 +1,6 @@
 #include "story/player/LYStoryScene.h"
 
-#include "audio/Audio.h"
+#include "platform/audio/Audio.h"
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
@@ -231,7 +231,7 @@ void LYStoryScene::show_choices() {
                                       .chosen = method(&LYStoryScene::go_to_line)};
   add(make<ChoiceBars>(line_->getArray(), listener), {.z = kChoicesDepth, .tag = kChoicesTag});
   if (player().getLevel() <= 0) {
-    add(screens().story_choice_overlay(), {.z = kChoicesDepth, .tag = kOverlayTag});
+    add(screens().story_overlay(), {.z = kChoicesDepth, .tag = kOverlayTag});
   }
 }
 
