@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "platform/audio/Audio.h"
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
 #include "core/tutorial_keys.h"
+#include "platform/audio/Audio.h"
 #include "room/LYMainScene.h"
 #include "room/level/LYLevelUp.h"
 #include "server/store/Database.h"
@@ -150,7 +150,7 @@ TEST_F(Story, NothingAdvancesUnderTheLogAndClosingItEndsTheMode) {
 
 TEST_F(Story, AfterAFailedEndingTheQuitBoxStillLeadsOut) {
   begin();
-  EXPECT_EQ(audio().music(), kStoryMusic);
+  EXPECT_EQ(audio().track(), kStoryMusic);
   game.wire().fail_next(303);
   game.read_to_end(false);
   game.confirm_box();
@@ -163,7 +163,7 @@ TEST_F(Story, AfterAFailedEndingTheQuitBoxStillLeadsOut) {
   game.confirm_box("退出劇情模式");
   game.wait_for<LYMainScene>();
   EXPECT_FALSE(store().getInGame());
-  EXPECT_EQ(audio().music(), kRoomMusic);
+  EXPECT_EQ(audio().track(), kRoomMusic);
 }
 
 TEST_F(Story, ALevelUpIsCelebratedBeforeTheRoom) {

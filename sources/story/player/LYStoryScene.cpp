@@ -1,6 +1,5 @@
 #include "story/player/LYStoryScene.h"
 
-#include "platform/audio/Audio.h"
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
@@ -8,6 +7,7 @@
 #include "core/settings_keys.h"
 #include "core/tutorial_keys.h"
 #include "entry/profile/LYInformationLayer.h"
+#include "platform/audio/Audio.h"
 #include "room/level/LYLevelUp.h"
 #include "story/player/ChoiceBars.h"
 #include "story/player/LYLabelColorLayer.h"

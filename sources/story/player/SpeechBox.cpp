@@ -56,8 +56,9 @@ SpeechBox::SpeechBox(const Handler<ReadingMode>& mode_tapped, Callback back_tapp
 void SpeechBox::add_buttons(const Handler<ReadingMode>& mode_tapped, Callback back_tapped) {
   const auto picks = [&](ReadingMode mode) { return [mode_tapped, mode] { mode_tapped(mode); }; };
   Menu* menu = tray_->add(Menu::at_origin());
-  auto_ = menu->add(mode_toggle("pic/qingjing/storyscene/qj_zidong1.png", picks(ReadingMode::kAuto)),
-                    {.at = window_size().at(kModeColumn, 0.27)});
+  auto_ =
+      menu->add(mode_toggle("pic/qingjing/storyscene/qj_zidong1.png", picks(ReadingMode::kAuto)),
+                {.at = window_size().at(kModeColumn, 0.27)});
   fast_ =
       menu->add(mode_toggle("pic/qingjing/storyscene/qj_kuaijin1.png", picks(ReadingMode::kFast)),
                 {.at = window_size().at(kModeColumn, 0.2)});

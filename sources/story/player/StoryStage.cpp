@@ -23,8 +23,9 @@ constexpr float kFadeInSeconds = 1.5f;
 void StoryStage::show_background(const std::string& name) {
   remove_child(kBackgroundTag);
   const float sway = settings().get_bool(setting::kNarrowParallax) ? kNarrowSway : kSway;
-  auto* background = add(ParallaxBackground::create(story_background_picture(name), {.limit = sway}),
-                         {.z = -1, .tag = kBackgroundTag, .opacity = 0});
+  auto* background =
+      add(ParallaxBackground::create(story_background_picture(name), {.limit = sway}),
+          {.z = -1, .tag = kBackgroundTag, .opacity = 0});
   // In a wide window the picture grows, so that swaying never bares an edge.
   const float swept = window_size().width + 2 * sway;
   background->set_scale(swept / std::clamp(background->width(), 1.0f, swept));
