@@ -16,7 +16,8 @@
 namespace heartroom {
 namespace {
 
-constexpr int kStarsDepth = 1;
+/// In front of the screens' own backgrounds, which fill the margins too.
+constexpr int kStarsDepth = 4;
 constexpr int kCornerDepth = 40;
 constexpr int kPlayerCardDepth = 50;
 

@@ -4,11 +4,10 @@
 #include "entry/feedback/LYAdviceLayer.h"
 #include "entry/hub/hub_buttons.h"
 #include "entry/profile/LYInformationLayer.h"
-#include "entry/profile/profile_fields.h"
 #include "platform/base/host_methods.h"
 #include "platform/storage/files.h"
 #include "tests/support/Journey.h"
-#include "widgets/LYDropDownList.h"
+#include "widgets/text/form_fields.h"
 
 namespace heartroom {
 namespace {

@@ -126,6 +126,15 @@ TEST_F(Login, FailedStepEndsTheChainAndTheLoginCanBeRepeated) {
   EXPECT_EQ(game.wire().count(706), 1);
 }
 
+TEST_F(Login, FailureWhileTheHubFadesInShowsOneBox) {
+  for (const char* player : {"new", "returning"}) {
+    game.wire().fail_next(913);
+    game.log_in_as_guest();
+    game.confirm_box();
+    EXPECT_FALSE(game.shows_box()) << player;
+  }
+}
+
 TEST_F(Login, FailedServerSelectionShowsOneBoxOnTheLoginScreen) {
   game.wire().fail_next(999);
   game.launch();

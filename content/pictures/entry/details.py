@@ -37,13 +37,14 @@ def _lines(words):
 def _introduction(companion):
     lines = list(_lines(INTRODUCTIONS[companion.id]))
     height = 112 + LINE_HEIGHT * len(lines)
+    facts = f"{companion.age}歲・{companion.job}"
+    prose = (text(line, 14, 96 + LINE_HEIGHT * row, 22, PLUM, anchor="start", bold=False)
+             for row, line in enumerate(lines))
     return Picture(PAGE_WIDTH, height,
                    rect(0, 0, PAGE_WIDTH, height, PAPER, 12)
                    + text(companion.name, 14, 30, 32, darker(companion.colour, 0.3), anchor="start")
-                   + text(f"{companion.age}歲・{companion.job}", PAGE_WIDTH - 14, 34, 18, anchor="end")
-                   + divider(PAGE_WIDTH / 2, 64, PAGE_WIDTH - 28)
-                   + "".join(text(line, 14, 96 + LINE_HEIGHT * row, 22, PLUM, anchor="start", bold=False)
-                             for row, line in enumerate(lines)))
+                   + text(facts, PAGE_WIDTH - 14, 34, 18, anchor="end")
+                   + divider(PAGE_WIDTH / 2, 64, PAGE_WIDTH - 28) + "".join(prose))
 
 
 def _price_frame(rows):

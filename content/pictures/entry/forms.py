@@ -4,7 +4,7 @@ from baker.picture import Picture
 from kit.palette import BLUSH, GOLD, PAPER, PLUM, ROSE, WHITE
 from kit.shapes import scallop_outline, sparkle
 from kit.svg import circle, path, shaded
-from kit.ui import add_button, button, card, panel, round_button, title
+from kit.ui import add_button, button, card, lettering, over, panel, round_button, title
 
 FOLDER = "pic/information"
 
@@ -16,8 +16,8 @@ def _choice_dot(chosen):
 
 
 def _reward_seal():
-    return Picture(80, 80, path(scallop_outline(40, 40, 38, 14), shaded(BLUSH), line=2.5)
-                   + circle(40, 40, 29, WHITE, opacity=0.6))
+    return Picture(90, 90, path(scallop_outline(45, 45, 44, 14), shaded(BLUSH), line=2.5)
+                   + circle(45, 45, 35, WHITE, opacity=0.6))
 
 
 def bake(pack):
@@ -30,4 +30,5 @@ def bake(pack):
                  Picture(80, 80, sparkle(64, 16, 11, GOLD, line=1.5)))
     pack.picture("pic/daily/r_dot_normal.png", _choice_dot(False))
     pack.picture("pic/daily/r_dot_selected.png", _choice_dot(True))
-    pack.picture("pic/choose/c_bg.png", panel(580, 330, dark=True))
+    pack.picture("pic/choose/c_bg.png",
+                 over(panel(580, 330, dark=True), lettering("意見回饋", 290, 24, 34)))

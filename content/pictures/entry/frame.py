@@ -27,7 +27,8 @@ def _valance(height, band):
 
 def _bottom_strip():
     strip = _valance(44, 31)
-    return Picture(strip.width, strip.height, placed(strip.body, strip.width, strip.height, angle=180))
+    return Picture(strip.width, strip.height,
+                   placed(strip.body, strip.width, strip.height, angle=180))
 
 
 def _corner_posy():
@@ -51,7 +52,8 @@ def _level_button():
 
 def _vip_badge():
     """The tag is the middle; the plate to its right lies under the grade."""
-    return Picture(112, 28, plate(72, 26, opacity=1).at(40, 1) + tag(48, 28, "VIP", LAVENDER).at(26, 0))
+    return Picture(112, 28, plate(72, 26, opacity=1).at(40, 1)
+                   + tag(48, 28, "VIP", LAVENDER).at(26, 0))
 
 
 def _membership(colour):

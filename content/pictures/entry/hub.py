@@ -22,8 +22,8 @@ def _ranking_glint(frame):
     """A glint that arcs over the crown and is gone by the last frame."""
     progress = frame / (RANKING_FRAMES - 1)
     radius = 14 * (1 - abs(2 * progress - 1))
-    return Picture(*ENTRY_SIZE,
-                   sparkle(*polar(24, 140 * progress - 70, 42, 40), radius, halo=True) if radius else "")
+    place = polar(24, 140 * progress - 70, 42, 40)
+    return Picture(*ENTRY_SIZE, sparkle(*place, radius, halo=True) if radius else "")
 
 
 def _achievement_frames():

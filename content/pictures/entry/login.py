@@ -5,7 +5,7 @@ from kit.icons import icon, icon_picture
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker
 from kit.shapes import scallop_outline, sparkle
 from kit.svg import circle, path, rect, shaded, stroke, text
-from kit.ui import (add_button, button, divider, icon_button, input_box, over, padded,
+from kit.ui import (add_button, button, divider, input_box, lettering, over, padded,
                     panel, plate, title)
 
 WELCOME = ("歡迎來到心動小屋！", "八位個性不同的房客，", "正等著認識新來的屋主呢。")
@@ -36,6 +36,19 @@ def _name_card():
                 icon("key", 120, 524, 96, angle=-10), icon("rose", 210, 528, 84, angle=15))
 
 
+def _heading(words):
+    """The form's title in the middle, under the game's own: the backdrop is too dim to bear it."""
+    hearts = (icon("heart", 300 + side * 258, 72, 44, angle=side * 14) for side in (-1, 1))
+    return over(padded(title(320, 76, words), 600, 340),
+                lettering("Heartroom", 300, 62, 76), *hearts)
+
+
+def _visitor():
+    """Also stands in for the profile's photo."""
+    return Picture(124, 124, path(scallop_outline(62, 62, 58, 14), shaded(BLUSH), line=2.5)
+                   + circle(62, 62, 45, WHITE, opacity=0.55) + icon("person", 62, 58, 72))
+
+
 def _tick_dot(ticked):
     if ticked:
         return icon_picture("tick", 30, colour=MINT)
@@ -44,10 +57,10 @@ def _tick_dot(ticked):
 
 def bake(pack):
     pack.picture("pic/login/l_up_plat.png",
-                 Picture(24, 84, rect(0, 0, 24, 84, BLUSH) + rect(0, 3, 24, 78, ROSE)))
-    pack.picture("pic/login/l_text_login.png", title(320, 76, "帳號登入"))
-    pack.picture("pic/login/l_text_register.png", title(320, 76, "註冊帳號"))
-    pack.picture("pic/login/l_quick_login.png", icon_button(124, 124, "person", "訪客"))
+                 Picture(24, 84, rect(0, 0, 24, 84, BLUSH) + rect(0, 3, 24, 78, shaded(ROSE))))
+    pack.picture("pic/login/l_text_login.png", _heading("帳號登入"))
+    pack.picture("pic/login/l_text_register.png", _heading("註冊帳號"))
+    pack.picture("pic/login/l_quick_login.png", _visitor())
     pack.picture("pic/login/l_inputbox.png", input_box(640, 78, dark=True, radius=24))
     pack.picture("pic/login/l_btn_remember.png", plate(150, 40, opacity=0.3, rim="none"))
     add_button(pack, "pic/login/l_login_{}.png", button(260, 68, colour=ROSE))

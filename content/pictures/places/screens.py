@@ -2,11 +2,11 @@
 
 from baker.picture import Picture
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker, lighter
-from kit.svg import circle, gradient, placed, rect, stroke, text
+from kit.svg import circle, gradient, placed, rect, stroke
 from scenery import furniture, interior, outdoors, plants, props
 from scenery.paint import (BRASS, CREAM, HEIGHT, LAMPLIGHT, LEAF, PASTELS, backdrop, beam, box,
                            disc, glow, love_heart, motes, oval, paired, repeated, scattered, shape,
-                           slab, twinkle)
+                           slab)
 
 
 def house_front(weather):
@@ -24,12 +24,9 @@ def house_front(weather):
 
 
 def login_panel():
-    """The game's title, over the tinted glass on which the form's white texts are laid."""
-    glass = gradient((ROSE, 0.3), (ROSE, 0.1), (PLUM, 0.3))
-    return Picture(640, HEIGHT, placed("".join((
-        slab(0, 170, 520, 870, glass), glow(0, 70, 280, WHITE, 0.45, 0.3),
-        text("Heartroom", 0, 66, 78, WHITE, ROSE, 15),
-        paired(placed(love_heart(ROSE), 250, 72, 0.75, 14) + placed(twinkle(12), 226, 26)))), 320))
+    """The tinted glass on which the form's white texts are laid."""
+    glass = gradient((darker(ROSE, 0.35), 0.85), (darker(LAVENDER, 0.55), 0.6), (PLUM, 0.3))
+    return Picture(640, HEIGHT, placed(slab(0, 170, 520, 870, glass), 320))
 
 
 def rose_trellis():

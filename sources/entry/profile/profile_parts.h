@@ -2,12 +2,16 @@
 
 #include "utils/prelude.h"
 
-// The small pieces that the rows of the profile form share.
+// The pieces that the fields of the profile form share. Each field is added at the origin of the
+// form's board, starts out with the stored profile, and writes to a save only what is filled in.
 namespace heartroom {
 
 inline constexpr int kProfileControlsPriority = -259;
 inline constexpr char kProfileRow[] = "pic/information/data_body.png";
+inline constexpr float kProfileRowX = 250;
 inline constexpr float kProfileTextSize = 32;
+
+inline bool is_filled(const Label& shown) { return !shown.text().empty() && shown.text() != "0"; }
 
 /// One of the lists in the packaged table of profile choices.
 std::vector<std::string> profile_choices(const char* list);

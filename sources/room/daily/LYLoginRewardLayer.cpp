@@ -5,6 +5,7 @@
 
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
+#include "entry/top_bar/screen_edges.h"
 #include "entry/LYBaseScene.h"
 #include "entry/layout.h"
 #include "platform/storage/property_list.h"
@@ -40,7 +41,7 @@ LYLoginRewardLayer::LYLoginRewardLayer() {
 void LYLoginRewardLayer::init_View() {
   Menu* exits = add(Menu::at_origin(kButtonPriority), {.z = 1});
   const auto close = method(&LYLoginRewardLayer::closeItemCallback);
-  exits->add(back_button(close), {.at = {91, 0.0375 * window_size().height}});
+  exits->add(back_button(close), {.at = back_button_place()});
   exits->add(close_button(close), {.at = Spot{283, 0.775}});
 
   backdrop_ = add(Sprite::create("pic/daily/r_bg.png"), {.at = centre()});
