@@ -19,7 +19,8 @@ DescriptionField::DescriptionField(const Profile& stored, Size board) {
   set_size(board);
   add(ui_label("個人介紹", 30), {.at = kHeading});
   cover_ = add(Layer::create(kWhite), {.at = board.at(0.5, 0.7) - centre(), .visible = false});
-  plate_ = add(Sprite::create("pic/ui_component/liveup/ui_plat_2.png"), {.at = kDescriptionPlate, .scale = kPlateScale});
+  plate_ = add(Sprite::create("pic/ui_component/liveup/ui_plat_2.png"),
+               {.at = kDescriptionPlate, .scale = kPlateScale});
   field_ = plate_->add(LYJYTextField::textFieldWithPlaceHolder("字數在100字以內", kUiFont, 31,
                                                                kDescriptionBox.size()),
                        {.at = kDescriptionBox.origin(), .anchor = kBottomLeft});

@@ -1,6 +1,5 @@
 #include "entry/profile/MarriageField.h"
 
-
 namespace heartroom {
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
-#include "entry/top_bar/screen_edges.h"
 #include "entry/LYBaseScene.h"
 #include "entry/layout.h"
+#include "entry/top_bar/screen_edges.h"
 #include "platform/storage/property_list.h"
 #include "room/daily/CalendarDay.h"
 #include "room/level/LYLevelUp.h"
