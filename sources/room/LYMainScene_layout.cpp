@@ -107,13 +107,14 @@ void LYMainScene::add_plates() {
 
 void LYMainScene::begin_prank_mode() {
   figure_->dress(store().getCurPetClothes(), store().getClothes_Flag());
-  add(make<PrankCleaning>([this](PrankCleaning::Way way) {
-        figure_->dress(store().getCurPetClothes());
-        begin_normal_mode();
-        update_news_animation();
-        if (way == PrankCleaning::Way::kMarkByMark) addStoryPet();
-      }),
-      {.z = room::kPopupDepth});
+  const auto is_covered = [this] { return child<LYDailyMissionLayer>(kDailyPanelTag)->is_open(); };
+  const auto cleaned = [this](PrankCleaning::Way way) {
+    figure_->dress(store().getCurPetClothes());
+    begin_normal_mode();
+    update_news_animation();
+    if (way == PrankCleaning::Way::kMarkByMark) addStoryPet();
+  };
+  add(make<PrankCleaning>(cleaned, is_covered), {.z = room::kPopupDepth});
 }
 
 void LYMainScene::begin_normal_mode() {

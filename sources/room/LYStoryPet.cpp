@@ -98,7 +98,7 @@ void LYStoryPet::storyPetCallback() {
   box_->set_enabled(false);
   awaiting_reply_ = true;
   GWLoading::showLoading();
-  net().http_305_grow(user_id(), pet_id_, story_id_);
+  net().http_305_grow(user_id(), getPetId(), getStoryId());
 }
 
 void LYStoryPet::abandon_claim() {

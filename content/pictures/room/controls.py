@@ -91,7 +91,7 @@ def bake(pack):
     add("m_paizi", _mood_plate())
     add("m_changename", ui.over(Picture(54, 56),
                                 ui.centred(ui.round_button(42, "pencil", LAVENDER), 32, 24)))
-    add("m_clues", ui.bubble(280, 170, "left", 0.6, PAPER))
+    add("m_clues", ui.bubble(250, 170, "left", 0.68, PAPER))
     add("m_wannong", ui.icon_button(92, 96, "hand", "互動"))
     add("m_wannong1", ui.icon_button(92, 96, "heart", "互動中", GOLD))
     ui.add_button(pack, FOLDER + "/m_xiu_{}.png", ui.icon_button(92, 96, "camera", "秀偶霸"))

@@ -26,9 +26,10 @@ def _calendar_title():
 
 
 def _today_frame(frame):
-    box = (6, 4, 80, 84, "none", 14)
-    glints = "".join(sparkle(*polar(46, 120 * frame + 180 * i + 45, 46, 46), 10) for i in range(2))
-    return Picture(92, 98, rect(*box, line=7, stroke=ROSE)
+    """It reaches down past the amount that is written across the cell's foot."""
+    box = (5, 8, 82, 93, "none", 14)
+    glints = "".join(sparkle(*polar(46, 120 * frame + 180 * i + 45, 46, 50), 10) for i in range(2))
+    return Picture(92, 106, rect(*box, line=7, stroke=ROSE)
                    + rect(*box, line=3.5, stroke=lighter(GOLD, 0.25 * frame)) + glints)
 
 
@@ -81,7 +82,7 @@ def bake(pack):
     def add(name, picture):
         pack.picture(f"pic/daily/{name}.png", picture)
 
-    add("r_bg", ui.panel(610, 780, dark=True))
+    add("r_bg", ui.panel(600, 790, dark=True))
     add("login_reward_title", _calendar_title())
     add("login_reward_bg", _calendar_board())
     add("login_reward_able", ui.tag(70, 26, "加簽"))

@@ -5,7 +5,7 @@ from kit import ui
 from kit.icons import icon, icon_picture
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker, lighter
 from kit.shapes import polar, scallop_outline, sparkle, star_outline
-from kit.svg import circle, ellipse, group, path, placed, rect, shaded, stroke
+from kit.svg import circle, ellipse, group, path, placed, rect, shaded, stroke, text
 
 FOLDER = "pic/ui_component/liveup"
 FESTIVE = (ROSE, GOLD, MINT, SKY, LAVENDER)
@@ -78,7 +78,7 @@ def bake(pack):
     add("plat_2", ui.card(500, 220, lighter(ui.NIGHT, 0.08), radius=26))
     add("badge", _badge())
     add("ribbon", ui.ribbon(460, 104))
-    add("text_levelup", ui.over(Picture(300, 130), ui.lettering("等級提升", 150, 88, 48, GOLD)))
+    add("text_levelup", Picture(300, 130, text("等級提升", 150, 88, 48, lighter(GOLD, 0.4), PLUM)))
     add("text_energy_full", _energy_caption())
     add("light_1_1", ui.rays(560, GOLD, 12))
     add("light_2_1", ui.rays(440, BLUSH, 20))

@@ -31,10 +31,11 @@ bool PrankCleaning::is_needed() {
   return store().prank_marks().any() || is_prank_costume(store().getClothes_Flag());
 }
 
-PrankCleaning::PrankCleaning(Handler<Way> cleaned)
+PrankCleaning::PrankCleaning(Handler<Way> cleaned, std::function<bool()> is_covered)
     : cleaned_(std::move(cleaned)), left_(store().prank_marks()) {
   zgButton();
   PrankMarks* marks = add(PrankMarks::create(method(&PrankCleaning::clean_mark)));
+  marks->ignore_touches_while(std::move(is_covered));
   for (const PrankKind kind : kPrankKinds) marks->add_marks(kind, left_[kind]);
   set_touch_enabled(!left_.any());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ScreenLayer.h"
 #include "core/model/PrankCounts.h"
 
@@ -15,7 +17,7 @@ class PrankCleaning : public ScreenLayer {
   static bool is_needed();
 
   /// `cleaned` is called once nothing is left, after this layer has removed itself.
-  explicit PrankCleaning(Handler<Way> cleaned);
+  PrankCleaning(Handler<Way> cleaned, std::function<bool()> is_covered);
 
   bool on_touch_began(const Touch&) override { return true; }
   void on_touch_ended(const Touch& touch) override;

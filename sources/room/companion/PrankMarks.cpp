@@ -89,6 +89,10 @@ PrankMarks::PrankMarks(Tapped tapped)
   for (int i = 0; i < kSpots; ++i) log_line("a[%d] == %d", i, order_[i]);
 }
 
+bool PrankMarks::on_touch_began(const Touch& touch) {
+  return !(is_covered_ && is_covered_()) && Menu::on_touch_began(touch);
+}
+
 void PrankMarks::add_marks(PrankKind kind, int count, int first) {
   for (int index = std::max(first, 0); index < std::min(count, kSpots); ++index) {
     add_mark(kind, spot_of(index));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/model/PrankCounts.h"
 #include "utils/prelude.h"
@@ -22,6 +23,12 @@ class PrankMarks : public Menu {
   /// Adds the tappable marks of a kind from the `first`, counted from 0, until it has `count`.
   void add_marks(PrankKind kind, int count, int first = 0);
 
+  /// The marks are asked before most popups, so they must be told when one lies over them.
+  void ignore_touches_while(std::function<bool()> is_covered) {
+    is_covered_ = std::move(is_covered);
+  }
+  bool on_touch_began(const Touch& touch) override;
+
   /// The spot, 1 to 5, of the `index`-th mark of any kind.
   int spot_of(int index) const { return order_.at(index); }
   /// A still mark that cannot be tapped, already in its place in the window.
@@ -31,6 +38,7 @@ class PrankMarks : public Menu {
   void add_mark(PrankKind kind, int spot);
 
   Tapped tapped_;
+  std::function<bool()> is_covered_;
   std::array<int, kSpots> order_;
 };
 

@@ -68,24 +68,28 @@ void TouchReactions::theClues(FondleLocation area) {
   remove_hand();
   const auto line =
       LYFondleItem::get_instance().getFondInfo_withPet(store().get_current_manpet_id(), area);
-  if (!line) return;
-  if (line->biaoqing != kNoFace) figure_.set_face(line->biaoqing);
-  show_bubble(line->word);
+  if (line) getFondleInfo(*line);
 }
 
-void TouchReactions::show_bubble(const std::string& words) {
+void TouchReactions::getFondleInfo(const SpeechLine& line) {
   removeClues();
+  if (line.biaoqing != kNoFace) figure_.set_face(line.biaoqing);
   const auto item =
       MenuItem::create("pic/manLayer/m_clues.png", "", method(&TouchReactions::diaCallBack));
   const Size box{item->width() - 50, item->height() - 37};
   item->set_cascades(true);
-  item->add(Label::create(words, paragraph_style(speech_size(words.size()), box, kSpeechPurple)),
-            {.at = item->size().centre() + Point{10, 0}, .z = 7});
+  item->add(
+      Label::create(line.word, paragraph_style(speech_size(line.word.size()), box, kSpeechPurple)),
+      {.at = item->size().centre() + Point{10, 0}, .z = 7});
   bubble_ = room_.add(Menu::at_origin(), {.z = kBubbleDepth});
   bubble_->add(item, {.at = Spot{10, 0.7}, .scale = 0});
-  item->run(sequence(wait(0.5f), spawn(move_by(0.3f, {150, 40}), scale_to(0.5f, 1)),
-                     scale_to(0.1f, 1.1f), scale_to(0.1f, 1), wait(2.5f),
-                     call(method(&TouchReactions::cluesByAction))));
+  cluesGoAction(*item);
+}
+
+void TouchReactions::cluesGoAction(Node& bubble) {
+  bubble.run(sequence(wait(0.5f), spawn(move_by(0.3f, {150, 40}), scale_to(0.5f, 1)),
+                      scale_to(0.1f, 1.1f), scale_to(0.1f, 1), wait(2.5f),
+                      call(method(&TouchReactions::cluesByAction))));
   speaking_ = true;
 }
 

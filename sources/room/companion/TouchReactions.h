@@ -29,7 +29,8 @@ class TouchReactions : public Actor {
 
  private:
   void theClues(FondleLocation area);
-  void show_bubble(const std::string& words);
+  void getFondleInfo(const SpeechLine& line);
+  void cluesGoAction(Node& bubble);
   void diaCallBack(MenuItem& bubble);
   void cluesByAction(Node& bubble);
   void removeClues();

@@ -28,7 +28,8 @@ Ref<Label> verdict() {
   if (daily().getAllRight() >= kRightAnswersToWin) {
     return paragraph("恭喜您答對8題以上,請點擊右側抽取獎勵~", kBox, kGreen);
   }
-  return paragraph("Sorry,答對題目少於8題,明天繼續加油吧~", kBox, kRed);
+  return Label::create("Sorry,答對題目少於8題,明天繼續加油吧~",
+                       rimmed(paragraph_style(28, kBox, kRed)));
 }
 
 }  // namespace

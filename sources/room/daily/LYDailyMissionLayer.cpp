@@ -49,7 +49,8 @@ void LYDailyMissionLayer::build_sheet() {
   }
   sheet_->add(Sprite::create("pic/daily/r_bar.png"), {.at = centre()});
   sheet_->add(Sprite::create("pic/daily/r_title_question.png"), {.at = Spot{-200, 0.5}});
-  sheet_->add(ui_label("(至少答對8題才能抽獎)", 24, {255, 0, 100}),
+  sheet_->add(Label::create("(至少答對8題才能抽獎)",
+                            rimmed({.font = kUiFont, .size = 24, .colour = {255, 0, 100}})),
               {.at = centre() + Point{0, -15}});
   sheet_->add(Sprite::create("pic/daily/r_reward_box.png"),
               {.at = Spot{226, 0.325}, .z = kFrameDepth});

@@ -5,7 +5,7 @@
 
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
-#include "entry/LYBaseScene.h"
+#include "entry/hub/LYChooseLayer.h"
 #include "entry/layout.h"
 #include "entry/top_bar/screen_edges.h"
 #include "platform/storage/property_list.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr int kTouchPriority = -129;
 constexpr int kButtonPriority = -131;
 constexpr Colour kVeil{0, 0, 0, 100};
-constexpr int kHubTag = 0;
 constexpr std::array kMembershipCards{"pic/vip/vip_card_1.png", "pic/vip/vip_card_2.png",
                                       "pic/vip/vip_card_3.png"};
 
@@ -123,8 +122,11 @@ void LYLoginRewardLayer::notification_109_callback(const Notice& signed_days) {
 }
 
 void LYLoginRewardLayer::show_reward() {
-  if (auto* hub = running_scene()->child<LYBaseScene>(kHubTag)) {
-    hub->update_display();
+  for (const Ref<Node>& sibling : parent()->children()) {
+    if (auto* hub = dynamic_cast<LYChooseLayer*>(sibling.get())) {
+      hub->update_display();
+      hub->update_energy();
+    }
   }
   LYLevelUp::show_if_due(*parent());
 }

@@ -45,9 +45,13 @@ Ref<Sprite> ornament(const char* picture, bool mirrored, const Action& action) {
   return sprite;
 }
 
-Point firework_point(int index) {
-  const Point scatter{random_int(-75, 75), random_int(-50, 50)};
-  return centre() + Point{-240 + 120 * index, 350} + scatter;
+std::vector<Point> get_random_points() {
+  std::vector<Point> points;
+  for (int i = 0; i < kFireworksPerBurst; ++i) {
+    const Point scatter{random_int(-75, 75), random_int(-50, 50)};
+    points.push_back(centre() + Point{-240 + 120 * i, 350} + scatter);
+  }
+  return points;
 }
 
 }  // namespace
@@ -157,10 +161,10 @@ void LYLevelUp::add_text_panel() {
 
 void LYLevelUp::show_firework() {
   const Action burst = ease_sine_out(animate(*kept_animation(kFirework)));
-  for (int i = 0; i < kFireworksPerBurst; ++i) {
+  for (const Point point : get_random_points()) {
     front_
         ->add(Sprite::create("pic/ui_component/liveup/firework/ui_firework_1.png"),
-              {.at = firework_point(i), .visible = false})
+              {.at = point, .visible = false})
         ->run(sequence(wait(2 * random_unit()), show(), burst, remove_self()));
   }
 }

@@ -32,4 +32,11 @@ inline TextStyle paragraph_style(float size, Size box, Colour colour = kWhite) {
           .vertical_align = VerticalAlign::kCentre};
 }
 
+/// The style with a white rim, without which red cannot be read on the dark panels.
+inline TextStyle rimmed(TextStyle style) {
+  style.outline = 2;
+  style.outline_colour = kWhite;
+  return style;
+}
+
 }  // namespace heartroom
