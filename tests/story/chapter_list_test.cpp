@@ -77,7 +77,7 @@ TEST_F(ChapterList, ShortEnergyIsOfferedForSaleAndNothingStartsWithoutIt) {
   EXPECT_EQ(game.wire().count(302), 0);
 
   game.run_for(0.5f);
-  game.tap_picture("gw_btn_done_normal.png");
+  game.tap_picture("ly_btn_begin_normal.png");
   game.run_for(0.5f);
   EXPECT_LT(player().getGold(), 100u);
   game.tap_picture(kStart);

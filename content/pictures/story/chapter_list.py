@@ -62,11 +62,11 @@ def _reward_strip():
 
 def _collection_bar():
     return Picture(170, 72, ui.plate(150, 42, opacity=1).at(18, 26)
-                   + icon("picture", 38, 42, 54, angle=-8))
+                   + icon("picture", 38, 40, 52, angle=-8))
 
 
 def _description_bubble():
-    return Picture(640, 268, ui.bubble(440, 178, "left", 0.35, ui.NIGHT).at(186, 48))
+    return Picture(640, 252, ui.bubble(440, 180, "left", 0.35, ui.NIGHT).at(186, 32))
 
 
 def bake(pack):

@@ -5,8 +5,7 @@ from kit import ui
 from kit.icons import icon
 from kit.palette import BLUSH, GOLD, LAVENDER, PLUM, ROSE, SKY, WHITE, darker, lighter, mix
 from kit.shapes import heart_outline, polar, scallop_outline, sparkle
-from kit.svg import (circle, clipped, gradient, path, placed, polygon, radial, rect, shaded, stroke,
-                     text)
+from kit.svg import circle, clipped, gradient, path, placed, polygon, radial, rect, shaded, stroke
 
 FOLDER = "pic/qingjing/story_result"
 RAIN = (134, 152)
@@ -24,7 +23,7 @@ def _backdrop():
                    + circle(middle, middle, 272, ui.dots(BLUSH, 0.08))
                    + circle(middle, middle, 258, "none", stroke=BLUSH, stroke_width=2,
                             stroke_dasharray="7 7", opacity=0.6)
-                   + text("輕觸畫面繼續", middle, middle + 336, 26, WHITE, PLUM))
+                   + ui.centred(ui.tag(210, 42, "輕觸畫面繼續", LAVENDER), middle, middle + 280))
 
 
 def _full_heart():

@@ -22,6 +22,7 @@ namespace {
 constexpr int kTutorialSeries = 80200;
 constexpr int kSeriesWithoutTab = 80400;
 
+constexpr int kBehindTabLooks = -2;
 constexpr int kBoardDepth = 3;
 constexpr int kPanelDepth = 5;
 constexpr int kOverlayDepth = 50;
@@ -84,7 +85,7 @@ void LYQingJingLayer::add_tabs() {
                          method(&LYQingJingLayer::tag_callback)),
         {.tag = id});
     tab->add(Sprite::create("pic/qingjing/qingjinglayer/qj_title_bg.png"),
-             {.at = tab->size().centre(), .z = -1});
+             {.at = tab->size().centre(), .z = kBehindTabLooks});
   }
   tabs_->align_in_row(kTabGap);
 }
