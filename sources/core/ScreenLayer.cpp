@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kBackKeyDelay = 0.5f;
 
-bool is_on_running_scene(const Node& node) {
-  return node.parent() ? is_on_running_scene(*node.parent()) : &node == running_scene();
-}
-
 }  // namespace
 
 GWMessageBox* show_status_box(int code, int z) {
@@ -41,10 +37,8 @@ void ScreenLayer::on_reply(Command command, NoticeHandler handler) {
 
 void ScreenLayer::show_request_errors(RequestErrorOptions options) {
   on_request_failed_ = options.also;
-  observe(notification::kHttpError, [this, options](const Notice& error) {
+  observe(notification::kHttpError, [options](const Notice& error) {
     options.also();
-    // In a transition two screens hear the failure, and the new one reports it.
-    if (!is_on_running_scene(*this)) return;
     GWMessageBox* box = show_status_box(error.number, options.z);
     box->set_position(window_size().at(0.5, options.height));
   });

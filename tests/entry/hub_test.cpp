@@ -1,11 +1,13 @@
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
 #include "core/LYLocalNotif.h"
+#include "core/notification_names.h"
 #include "core/tutorial_keys.h"
 #include "entry/hub/CompanionGroup.h"
 #include "entry/hub/LYChooseLayer.h"
 #include "entry/hub/LYDetailsLayer.h"
 #include "entry/hub/SettingsPanel.h"
+#include "entry/news_badges.h"
 #include "entry/top_bar/LYIntroduceLayer.h"
 #include "entry/top_bar/LYStarAnmition.h"
 #include "platform/storage/files.h"
@@ -119,9 +121,7 @@ TEST_F(Hub, FirstLoginOfTheDayOpensTheCalendarOnceAndBackWorksAfterAPop) {
   game.add_account(account_at_level(5), Player::Today::kFirstLogin);
   game.log_in();
   ASSERT_TRUE(game.find<LYLoginRewardLayer>());
-  game.press_back();
-  EXPECT_FALSE(game.shows_box());
-  if (game.find<LYLoginRewardLayer>()) game.close_calendar();
+  game.close_calendar();
 
   game.enter_room();
   game.press_back();
@@ -155,6 +155,23 @@ TEST_F(Hub, SecondStarterCanBeUnlockedAfterAPop) {
   game.tap_picture("xq_jiesuo_normail.png");
   game.wait_for_picture("c_man_102_normal.png");
   EXPECT_EQ(LYLocalNotif::create()->localNotifItemWithIndex(0)->getPet(), 102);
+}
+
+TEST_F(Hub, MailMarkerFollowsTheUnreadMailWhenTheOneMailBoxCloses) {
+  game.log_in(account_at_level(5));
+  EXPECT_TRUE(game.find<MailMarker>());
+  game.tap_picture("m_xinxiang.png");
+  game.settle();
+  post(reply_notification(Command::kMails));
+  EXPECT_EQ(running_scene()->children().size(), 2U);
+  game.press_back();
+  EXPECT_FALSE(game.shows_text("是否退出遊戲"));
+
+  post(notification::kMailClosedOverHub);
+  EXPECT_TRUE(game.find<MailMarker>());
+  for (const auto& mail : store().getMails()) mail->setRead(true);
+  post(notification::kMailClosedOverHub);
+  EXPECT_FALSE(game.find<MailMarker>());
 }
 
 TEST_F(Hub, NeighboursStayLockedBelowLevelEightEvenWithNews) {

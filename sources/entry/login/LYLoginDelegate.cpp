@@ -29,7 +29,6 @@ void LYLoginDelegate::start_http_request() {
 // The server selection can fail while the launch scene still runs, and a box would leave with it.
 // Timers fire after the change of scene.
 void LYLoginDelegate::notification_http_error(const Notice& error) {
-  if (chain_->is_finished()) return;
   after(0, [code = error.number] { show_status_box(code); });
 }
 

@@ -5,7 +5,7 @@
 namespace heartroom {
 
 /// Takes over from an accepted account: a new player goes to the name-and-gender screen, a known
-/// one on to the hub. Until then it also reports every failed request.
+/// one on to the hub. For as long as it lives it also reports every failed request.
 class LYLoginDelegate : public Actor {
  public:
   LYLoginDelegate();

@@ -51,7 +51,6 @@ void LoginChain::go_on(std::span<const Step> steps, bool is_new) {
 }
 
 void LoginChain::show_choose_scene() {
-  finished_ = true;
   director().replace(LYChooseLayer::scene(), Transition::cross_fade(0.3f));
 }
 

@@ -14,8 +14,6 @@ class LoginChain : public Actor {
   void start_for_returning_player();
   /// Also saves the name and the gender, and fetches the announcements.
   void start_for_new_player(const std::string& nickname, int gender);
-  /// Whether it has handed over to the hub.
-  bool is_finished() const { return finished_; }
 
  private:
   struct Step;
@@ -23,9 +21,7 @@ class LoginChain : public Actor {
   void start(const std::string& nickname, int gender, bool is_new);
   /// Sends the first of the steps that is meant for this player.
   void go_on(std::span<const Step> steps, bool is_new);
-  void show_choose_scene();
-
-  bool finished_ = false;
+  static void show_choose_scene();
 };
 
 }  // namespace heartroom
