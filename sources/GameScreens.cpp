@@ -4,6 +4,8 @@
 #include "dressing/shop/LYGuangJieLayer.h"
 #include "entry/hub/LYChooseLayer.h"
 #include "entry/login/LYStartScene.h"
+#include "games/colour/LYColor.h"
+#include "games/mini_games.h"
 #include "room/LYMainScene.h"
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
@@ -46,8 +48,8 @@ class GameScreens : public Screens {
   Ref<Scene> task_list_scene() override { return LYTaskScene::scene(); }
 
   // Mini-games.
-  Ref<Scene> home_game_scene(int) override { return Scene::create(); }  // PENDING
-  Ref<Scene> colour_game_scene() override { return Scene::create(); }   // PENDING
+  Ref<Scene> home_game_scene(int live_id) override { return heartroom::home_game_scene(live_id); }
+  Ref<Scene> colour_game_scene() override { return Scene::create(LYColor::create()); }
 
   // Social.
   Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING

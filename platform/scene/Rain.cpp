@@ -28,6 +28,7 @@ Rain::Rain(Frame drop, float drop_size, float speed)
 void Rain::fall(float seconds) {
   for (Drop& drop : drops_) drop.position += drop.velocity * seconds;
   std::erase_if(drops_, [this](const Drop& drop) { return drop.position.y < -drop_size_; });
+  if (!emitting_) return;
   for (drops_owed_ += kDropsPerSecond * seconds; drops_owed_ >= 1; drops_owed_ -= 1) {
     drops_.push_back({window_size().at(random_unit(), 1),
                       Point{random_spread(kSlant), random_spread(kSpeedSpread) - 1} * speed_});

@@ -15,6 +15,9 @@ class Rain : public Node {
   static Ref<Rain> create(const std::string& drop_picture, float drop_size, float speed);
   Rain(Frame drop, float drop_size, float speed);
 
+  /// The drops that are on their way fall on.
+  void stop_emitting() { emitting_ = false; }
+
  protected:
   void draw(Canvas& canvas) override;
 
@@ -30,6 +33,7 @@ class Rain : public Node {
   float drop_size_;
   float speed_;
   float drops_owed_ = 0;
+  bool emitting_ = true;
   std::vector<Drop> drops_;
 };
 

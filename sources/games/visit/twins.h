@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/base/PGameBaseScene.h"
+#include "games/bath/LYPaopaoLayer.h"
+#include "games/eating/LYEattingLayer.h"
+#include "games/housework/LYGameSweep.h"
+#include "games/shake/LYOOXXLayer.h"
+#include "games/sleep/LYSleepScene.h"
+
+// The five mini-games as they are played at a friend's home.
+namespace heartroom {
+
+/// The sleep game, with the two ghost pictures the other way round.
+class LYHYSleepLayer : public PGameBaseScene<LYSleepScene> {
+ public:
+  LYHYSleepLayer()
+      : PGameBaseScene(Ghosts{.flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying}) {}
+};
+
+/// The housework game with a direct tilt control, and with bombs that do not stun.
+class LYHYZuoJiaWuLayer : public PGameBaseScene<LYGameSweep> {
+ public:
+  LYHYZuoJiaWuLayer() : PGameBaseScene(Carrier::Handling::kDirect) {}
+};
+
+/// The eating game with slower dishes.
+class LYHYRiceLayer : public PGameBaseScene<LYEattingLayer> {
+ public:
+  LYHYRiceLayer()
+      : PGameBaseScene(Pace{.fall_seconds = 2, .fall_easing = 6.8f, .bob_seconds = 0.5f}) {}
+};
+
+using LYHYPaopaoLayer = PGameBaseScene<LYPaopaoLayer>;
+using LYHYOOXXLayer = PGameBaseScene<LYOOXXLayer>;
+
+}  // namespace heartroom
