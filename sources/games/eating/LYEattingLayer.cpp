@@ -33,8 +33,8 @@ void LYEattingLayer::lay_table() {
                                                          .anchor = kBottomLeft,
                                                          .rotation = -40,
                                                          .visible = false});
-  hand_->run(forever(
-      sequence(move_by(pace_.bob_seconds, {0, 30}), move_by(pace_.bob_seconds, {0, -30}))));
+  hand_->run(
+      forever(sequence(move_by(pace_.bob_seconds, {0, 30}), move_by(pace_.bob_seconds, {0, -30}))));
 }
 
 void LYEattingLayer::count_down() {

@@ -79,7 +79,8 @@ void PHaoYouLayer::on_enter() {
   on_reply(Command::kStartFriendGame, &PHaoYouLayer::http_221_play_other_live);
   on_reply(Command::kBuyPrank, &PHaoYouLayer::notification_107_tricky);
   on_reply(Command::kPlayPrank, &PHaoYouLayer::notification_227_tricky);
-  // These leave the loading indicator alone: it belongs to another request, or has more to wait for.
+  // These leave the loading indicator alone: it belongs to another request, or has more to wait
+  // for.
   observe(reply_notification(Command::kCleanPrankMark), &PHaoYouLayer::notification_228_tricky);
   observe(reply_notification(Command::kOwnSocialRecord), &PHaoYouLayer::notification_200_callback);
   observe(reply_notification(Command::kStrangers), &PHaoYouLayer::notification_202_callback);
