@@ -10,6 +10,12 @@
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
 #include "room/daily/LYLoginRewardLayer.h"
+#include "social/LYShareLayer.h"
+#include "social/friends/LYHaoYouLayer.h"
+#include "social/friends/LYNeighborLayer.h"
+#include "social/mail/LYEmailLayer.h"
+#include "social/mail/LYPrvLetter.h"
+#include "social/ranking/LYPaiHangLayer.h"
 #include "story/chapters/LYQingJingLayer.h"
 #include "tutorial/LYYDScoreScene.h"
 #include "tutorial/LYYDTaskScene.h"
@@ -52,12 +58,14 @@ class GameScreens : public Screens {
   Ref<Scene> colour_game_scene() override { return Scene::create(LYColor::create()); }
 
   // Social.
-  Ref<Node> mail_box(MailOpener) override { return Node::create(); }             // PENDING
-  Ref<Scene> neighbours_scene() override { return Scene::create(); }             // PENDING
-  Ref<Scene> friends_scene() override { return Scene::create(); }                // PENDING
-  Ref<Node> share_dialog() override { return Node::create(); }                   // PENDING
-  Ref<Node> ranking_popup() override { return Node::create(); }                  // PENDING
-  Ref<Node> note_writer(const std::string&) override { return Node::create(); }  // PENDING
+  Ref<Node> mail_box(MailOpener opener) override { return LYEmailLayer::create_with_type(opener); }
+  Ref<Scene> neighbours_scene() override { return LYNeighborLayer::scene(); }
+  Ref<Scene> friends_scene() override { return LYHaoYouLayer::scene(); }
+  Ref<Node> share_dialog() override { return LYShareLayer::create(); }
+  Ref<Node> ranking_popup() override { return LYPaiHangLayer::create(); }
+  Ref<Node> note_writer(const std::string& receiver_id) override {
+    return LYPrvLetter::create(receiver_id);
+  }
 
   // Tutorial.
   Ref<Node> hub_overlay(int type) override { return YDChooseLayer::create_with_type(type); }

@@ -12,7 +12,8 @@ from kit.svg import clipped, ellipse, gradient, path, rect
 
 FOLDER = "pic/haoyou"
 TAB = (172, 60)
-TABS = {"moshengren": ("鄰居", "home"), "haoyou": ("好友", "friends"), "xiaoxi": ("消息", "chat")}
+TABS = {"moshengren": ("鄰居", "home"), "haoyou": ("好友", "friends"),
+        "xiaoxi": ("消息", "chat")}
 ACTIONS = {"tili": ("energy", SKY, "送體力"), "songhua": ("rose", MINT, "送花"),
            "zhitiao": ("note", LAVENDER, "紙條"), "jinru": ("door", ROSE, "拜訪")}
 FLOWER_REWARDS = {"shouhua": ("flower", "收花獎勵"), "songhua": ("rose", "送花獎勵")}
@@ -25,8 +26,8 @@ def _tab_strip(lit):
     tabs = (ui.tab(width - 4, height - 3, words, symbol, active=name == lit).at(width * i + 2, 0)
             for i, (name, (words, symbol)) in enumerate(TABS.items()))
     rail = rect(0, height - 6, 3 * width, 6, PLUM, 3)
-    return Picture(3 * width, height, clipped("".join(tabs), rect(0, 0, 3 * width, height - 3, WHITE))
-                   + rail)
+    above_rail = rect(0, 0, 3 * width, height - 3, WHITE)
+    return Picture(3 * width, height, clipped("".join(tabs), above_rail) + rail)
 
 
 def _alcove():
@@ -51,7 +52,8 @@ def _show_off_glint(frame):
         return 13 * math.sin(math.pi * progress) if 0 < progress < 1 else 0
 
     glints = ((16, 14, swell(1)), (108, 36, swell(6)))
-    return Picture(123, 51, "".join(sparkle(x, y, size, halo=True) for x, y, size in glints if size))
+    return Picture(123, 51,
+                   "".join(sparkle(x, y, size, halo=True) for x, y, size in glints if size))
 
 
 def _own_highlight():
@@ -74,7 +76,8 @@ def _bake_players(pack, add):
         ui.over(ui.card(270, 100, darker(ROSE, 0.3), stitched=False),
                 rect(6, 5, 258, 86, "none", 13, line=2.5, stroke=GOLD)))
     add("flowerBg", ui.over(ui.plate(78, 30, opacity=0.6, rim="none"), icon("flower", 15, 15, 24)))
-    pack.picture("pic/choose/xiangqing/vip.png", Picture(48, 32, ui.caption("VIP", 24, 16, 24, SKY)))
+    pack.picture("pic/choose/xiangqing/vip.png",
+                 Picture(48, 32, ui.caption("VIP", 24, 16, 24, SKY)))
     ui.add_button(pack, f"{FOLDER}/hy_zhitiao{{}}.png", ui.button(70, 42, "", "pencil", LAVENDER),
                   states=("", "1"))
     ui.add_button(pack, f"{FOLDER}/hy_jiahaoyou_{{}}.png",
@@ -88,8 +91,9 @@ def _bake_players(pack, add):
         add(f"{name}_selected", ui.disabled(button) if is_gift else ui.pressed(button))
 
     ui.add_button(pack, f"{FOLDER}/hy_xiunanchong_{{}}.png", ui.button(120, 50, "秀偶霸"))
-    pack.sheet(f"{FOLDER}/hy_xiunanchong.plist", {f"hy_xiunanchong{frame}.png": _show_off_glint(frame)
-                                                  for frame in range(1, GLINT_FRAMES + 1)})
+    pack.sheet(f"{FOLDER}/hy_xiunanchong.plist",
+               {f"hy_xiunanchong{frame}.png": _show_off_glint(frame)
+                for frame in range(1, GLINT_FRAMES + 1)})
     add("mykuang", ui.plate(224, 40, darker(LAVENDER, 0.55), 1, rim=PLUM))
     add("mykuang_selected", _own_highlight())
 
@@ -128,11 +132,6 @@ def bake(pack):
     for name in TABS:
         add(name, _tab_strip(name))
     pack.picture("pic/achievement/cj_new_status.png", ui.badge(34, "新"))
-    # An arrow's second look is also that of one which leads nowhere.
-    for name, direction in (("zuojiantou", "left"), ("youjiantou", "right")):
-        arrow = ui.arrow_button(64, direction)
-        add(f"{name}_normal", arrow)
-        add(f"{name}_selected", ui.disabled(arrow))
     _bake_players(pack, add)
     _bake_neighbours(pack, add)
     _bake_messages(pack, add)

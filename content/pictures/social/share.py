@@ -26,4 +26,5 @@ def bake(pack):
     for name, (symbol, colour) in TARGETS.items():
         target = ui.round_button(64, symbol, colour)
         pack.picture(f"{FOLDER}/fx_btn_{name}_normal.png", ui.disabled(target))
-        pack.picture(f"{FOLDER}/fx_btn_{name}_selected.png", ui.over(target, icon("tick", 50, 50, 26)))
+        pack.picture(f"{FOLDER}/fx_btn_{name}_selected.png",
+                     ui.over(target, icon("tick", 50, 50, 26)))

@@ -7,7 +7,9 @@ namespace heartroom {
 /// The mailbox: the game's own mail, whose attachments the player takes by reading it.
 class LYEmailLayer : public MailPopup {
  public:
-  static Ref<LYEmailLayer> create_with_type(MailOpener opener) { return make<LYEmailLayer>(opener); }
+  static Ref<LYEmailLayer> create_with_type(MailOpener opener) {
+    return make<LYEmailLayer>(opener);
+  }
   explicit LYEmailLayer(MailOpener opener);
 
  private:

@@ -7,7 +7,9 @@ namespace heartroom {
 /// The list of the notes that other players have sent.
 class LYPaperLayer : public MailPopup {
  public:
-  static Ref<LYPaperLayer> create_with_type(MailOpener opener) { return make<LYPaperLayer>(opener); }
+  static Ref<LYPaperLayer> create_with_type(MailOpener opener) {
+    return make<LYPaperLayer>(opener);
+  }
   explicit LYPaperLayer(MailOpener opener);
 
  private:

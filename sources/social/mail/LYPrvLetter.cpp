@@ -4,7 +4,7 @@
 #include "core/net/LYNetManager.h"
 #include "core/notification_names.h"
 #include "entry/LYBaseScene.h"
-#include "ui/TableView.h"
+#include "platform/ui/TableView.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
 

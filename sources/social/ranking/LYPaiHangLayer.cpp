@@ -5,11 +5,11 @@
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
 #include "core/net/LYNetManager.h"
+#include "platform/ui/Button.h"
 #include "social/Pager.h"
 #include "social/mail/LYPrvLetter.h"
 #include "social/ranking/LYRenqiIntroduce.h"
 #include "social/ranking/ph_OneLine.h"
-#include "ui/Button.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
 
@@ -60,9 +60,9 @@ void LYPaiHangLayer::add_buttons(Node& board) {
   menu->add(close_button([this] { close(); }), {.at = kClose});
   intellect_tab_ = add_tab("pic/paihang/ph_zhili", RankingKind::kIntellect, kIntellectTab);
   charm_tab_ = add_tab("pic/paihang/ph_meili", RankingKind::kCharm, kCharmTab);
-  game_button_ = menu->add(
-      picture_button("pic/paihang/ph_game", method(&LYPaiHangLayer::gameCallback)),
-      {.at = kGameButton});
+  game_button_ =
+      menu->add(picture_button("pic/paihang/ph_game", method(&LYPaiHangLayer::gameCallback)),
+                {.at = kGameButton});
 }
 
 void LYPaiHangLayer::add_help_button() {

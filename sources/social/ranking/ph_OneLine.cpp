@@ -23,9 +23,9 @@ ph_OneLine::ph_OneLine(int button_priority, Handler<const std::string&> write_no
   nickname_ = add(ui_label("", 30, kInk), {.at = kNickname, .anchor = kBottomLeft});
   score_ = add(ui_label("", 40, kInk), {.at = kScore});
   const auto zhitiaoCallback = [this, write_note] { write_note(player_id_); };
-  note_button_ = add(Menu::at_origin(button_priority))
-                     ->add(picture_button("pic/paihang/ph_zhitiao", zhitiaoCallback),
-                           {.at = kNoteButton});
+  note_button_ =
+      add(Menu::at_origin(button_priority))
+          ->add(picture_button("pic/paihang/ph_zhitiao", zhitiaoCallback), {.at = kNoteButton});
   setupView(0, nullptr, RankingKind::kIntellect);
 }
 

@@ -4,8 +4,8 @@
 #include "core/net/LYNetManager.h"
 #include "entry/layout.h"
 #include "entry/top_bar/screen_edges.h"
+#include "platform/ui/NineSlice.h"
 #include "social/search/search_range.h"
-#include "ui/NineSlice.h"
 #include "utils/TKResourceLoader.h"
 #include "widgets/GWLoading.h"
 #include "widgets/LYDropDownList.h"
@@ -85,9 +85,8 @@ void LYSearchLayer::initView() {
   add_id_search();
   add_conditions();
   add_buttons();
-  backdrop_ = add(Layer::create(kWhite), {.at = {0, top_panel_y() - centre().y},
-                                          .z = kBackdropDepth,
-                                          .visible = false});
+  backdrop_ = add(Layer::create(kWhite),
+                  {.at = {0, top_panel_y() - centre().y}, .z = kBackdropDepth, .visible = false});
 }
 
 void LYSearchLayer::add_id_search() {
@@ -128,9 +127,9 @@ void LYSearchLayer::add_conditions() {
 
 void LYSearchLayer::add_buttons() {
   Menu* menu = add(Menu::at_origin(kButtonPriority));
-  Node* search = menu->add(
-      picture_button("pic/information/head", method(&LYSearchLayer::searchCallback)),
-      {.at = kSearchButton});
+  Node* search =
+      menu->add(picture_button("pic/information/head", method(&LYSearchLayer::searchCallback)),
+                {.at = kSearchButton});
   search->add(ui_label("搜尋", kTextSize), {.at = search->size().at(0.5, 0.56), .z = 1});
   menu->add(back_button([this] { close(); }), {.at = back_button_place()});
 }

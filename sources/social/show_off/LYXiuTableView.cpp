@@ -5,7 +5,7 @@
 #include "core/LYDataManager.h"
 #include "dressing/DressedFigure.h"
 #include "entry/layout.h"
-#include "ui/TableView.h"
+#include "platform/ui/TableView.h"
 #include "utils/TKAppUtils.h"
 
 namespace heartroom {
