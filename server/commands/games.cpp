@@ -6,8 +6,6 @@ namespace heartroom::server {
 namespace {
 
 constexpr int kNightGame = 5;
-/// At this level a win is reported as a tutorial step, so no game is left open.
-constexpr int kTutorialGameLevel = 3;
 constexpr int kRoundsPerDay = 10;
 constexpr int kHomeExp = 40;
 constexpr int kHomeMood = 10;
@@ -41,13 +39,12 @@ Json::Value start_at_home(Player& player, const Fields& data) {
   const Companion companion(player, data.integer("pet_id"));
   const int game = requested_game(data);
   require(is_open(game, player.world().now), Status::kNoSuchGame);
-  // The tutorial repeats its game until it is won, with no way to buy energy.
-  if (!player.in_tutorial()) {
+  if (!is_in_game_lesson(player)) {
     player.spend_energy(game_cost(companion, game));
     require(player.today().add(kGameStarted, companion.id(), game) <= kRoundsPerDay,
             Status::kPlayedEnough);
+    open_game(player, companion, game);
   }
-  if (player.level() != kTutorialGameLevel) open_game(player, companion, game);
   return player.reply({{"lives", lives(companion)}});
 }
 

@@ -27,7 +27,8 @@ Json::Value register_account(Arrival& arrival) {
 }
 
 Json::Value credentials_of(World& world, const std::string& account) {
-  return world.db.row("SELECT id, password_hash FROM players WHERE account = ?", account);
+  return world.db.row("SELECT id, password_hash FROM players WHERE id = ?",
+                      find_account(world, account));
 }
 
 Json::Value check_password(Arrival& arrival) {

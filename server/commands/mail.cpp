@@ -51,12 +51,13 @@ Json::Value delete_mail(Player& player, const Fields& data) {
 Json::Value write_note(Player& player, const Fields& data) {
   // The ranking offers a note button on the player's own row too, and charm cannot be self-bought.
   require(data.decimal("other_id") != player.id(), Status::kCannotSend);
-  const Player receiver = other_player(player, data.decimal("other_id"));
+  Player receiver = other_player(player, data.decimal("other_id"));
   const int paper = data.integer("type");
   require(player.tables().papers.contains(paper), Status::kBadRequest);
   player.pay({.diamonds = player.tables().papers.at(paper).diamonds});
   send_note(player, receiver, paper, letter_text(data, "content"));
-  if (receiver.is_resident()) offer_note(receiver, player);
+  // Residents answer in kind, or somebody playing alone could never gain charm.
+  if (receiver.is_resident()) offer_note(receiver, player, paper);
   return player.reply();
 }
 

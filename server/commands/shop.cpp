@@ -61,10 +61,12 @@ Json::Value change_skin(Player& player, const Fields& data) {
 Json::Value buy_energy(Player& player, const Fields&) {
   const std::optional<int> price = energy_price(player);
   require(price.has_value(), Status::kEnergySoldOut);
-  require(player.energy() < kFullEnergy, Status::kBadRequest);
-  player.pay({.diamonds = *price});
-  player.receive({Prize::kEnergy, kFullEnergy});
-  player.today().add(kEnergyBought);
+  // The game counts energy only in the hub and the room, so it may offer to fill what is full.
+  if (player.energy() < kFullEnergy) {
+    player.pay({.diamonds = *price});
+    player.receive({Prize::kEnergy, kFullEnergy});
+    player.today().add(kEnergyBought);
+  }
   return player.reply({{"energy_buy", energy_offer(player)}});
 }
 

@@ -15,6 +15,9 @@ constexpr Price kBoxPrice{.diamonds = 2};
 /// The box opens, then shows its treasure, then pays.
 constexpr int kBoxStages = 3;
 
+/// The tutorial's first chapter costs nothing, and so pays nothing either.
+bool is_in_story_lesson(const Player& player) { return player.level() == 0; }
+
 /// A player's way through one series with one companion.
 class Storyline {
  public:
@@ -38,7 +41,7 @@ class Storyline {
 
   int id() const { return series_.id; }
   int pet_id() const { return pet_id_; }
-  int energy_cost() const { return player_.in_tutorial() ? 0 : series_.energy; }
+  int energy_cost() const { return is_in_story_lesson(player_) ? 0 : series_.energy; }
   bool has_all_pictures() const { return std::ranges::count(pictures_, 0) == 0; }
   bool is_open() const { return follows_passed(kChapters); }
   bool is_about_to_open() const { return follows_passed(kChapters - 1); }
@@ -139,7 +142,8 @@ Json::Value end_chapter(Player& player, const Fields& data) {
 
 Json::Value pass_chapter(Player& player, const Fields& data) {
   const int chapter = data.integer("section", 1, kChapters);
-  const ChapterLimits& limits = player.tables().chapters.at(chapter - 1);
+  const ChapterLimits limits =
+      is_in_story_lesson(player) ? ChapterLimits{} : player.tables().chapters.at(chapter - 1);
   const std::array<Prize, 3> prizes = {{
       {Prize::kCoins, std::min(data.integer("coin", 0), limits.coins)},
       {Prize::kDiamonds, std::min(data.integer("gold", 0), limits.diamonds)},

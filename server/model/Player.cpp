@@ -102,6 +102,11 @@ void Player::raise_level() {
   save();
 }
 
+void Player::gain_charm(int points) {
+  row_["charm"] =
+      db().number("UPDATE players SET charm = charm + ? WHERE id = ? RETURNING charm", points, id_);
+}
+
 void Player::set_current_pet(int pet_id) {
   row_["current_pet"] = pet_id;
   save();

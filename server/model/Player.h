@@ -51,6 +51,7 @@ class Player {
   /// Also refills the energy.
   void raise_level();
 
+  void gain_charm(int points);
   void set_current_pet(int pet_id);
   void set_shown_pet(int pet_id);
   void set_skin_pet(int pet_id);

@@ -5,6 +5,7 @@
 
 #include "server/model/Companion.h"
 #include "server/model/residents.h"
+#include "server/model/secrets.h"
 
 namespace heartroom::server {
 namespace {
@@ -15,6 +16,11 @@ constexpr std::size_t kLongestPassword = 20;
 constexpr std::size_t kLongestName = 32;
 constexpr int kSeededGender = 2;
 constexpr int kWelcomeCoins = 500;
+
+/// A guest's account name is his device id, which is also his whole credential.
+std::string stored_guest_name(const std::string& device) {
+  return "guest:" + secret_digest(device);
+}
 
 bool is_alphanumeric(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
@@ -40,7 +46,9 @@ void check_name(const Tables& tables, const std::string& name) {
 }
 
 int find_account(World& world, const std::string& account) {
-  return world.db.number("SELECT id FROM players WHERE account = ?", account);
+  return world.db.number(
+      "SELECT id FROM players WHERE (account = ? AND password_hash NOT NULL) OR account = ?",
+      account, stored_guest_name(account));
 }
 
 int create_account(World& world, const std::string& account,
@@ -48,7 +56,8 @@ int create_account(World& world, const std::string& account,
   require(find_account(world, account) == 0, Status::kAccountExists);
   const int id = world.db.number(
       "INSERT INTO players (account, password_hash, energy_at) VALUES (?, ?, ?) RETURNING id",
-      account, password_hash ? Json::Value(*password_hash) : Json::Value(), world.now.seconds);
+      password_hash ? account : stored_guest_name(account),
+      password_hash ? Json::Value(*password_hash) : Json::Value(), world.now.seconds);
   world.db.run("INSERT INTO profiles (player_id) VALUES (?)", id);
   Player player(world, id);
   for (const int item_id : kFirstGarments) player.receive({Prize::kGarment, item_id});

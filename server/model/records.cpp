@@ -47,7 +47,7 @@ Json::Value skins(const Player& player) {
 }
 
 int game_cost(const Companion& companion, int game) {
-  return companion.owner().in_tutorial() ? 0 : kFirstGameCost + rounds_today(companion, game);
+  return is_in_game_lesson(companion.owner()) ? 0 : kFirstGameCost + rounds_today(companion, game);
 }
 
 Json::Value lives(const Companion& companion) {

@@ -27,6 +27,10 @@ Json::Value energy_offer(const Player& player);
 int skin_price(const Player& player);
 Json::Value skins(const Player& player);
 
+/// The tutorial repeats its game until it is won, with no way to buy energy, and reports the win as
+/// a level step. So that game costs nothing, counts for nothing and is never left open.
+inline bool is_in_game_lesson(const Player& player) { return player.level() == 3; }
+
 /// The energy for today's next round of a home game.
 int game_cost(const Companion& companion, int game);
 Json::Value lives(const Companion& companion);

@@ -12,7 +12,9 @@ constexpr int kFirstResidentId = 100001;
 constexpr int kFirstFriends = 3;
 constexpr int kDrawnParts = 7;
 constexpr int kFreePaper = 1;
-constexpr int kVisitsPerPrank = 3;
+/// Of every three visits, the second brings a parcel and the third a prank.
+constexpr int kVisitsPerRound = 3;
+constexpr int kParcelCoins = 200;
 
 const Json::Value& table_row(const Player& resident) {
   return resident.tables().residents[resident.id() - kFirstResidentId];
@@ -64,6 +66,12 @@ struct Callers {
   std::vector<Player> strangers;
 };
 
+void send_parcel(const Player& resident, const Player& player) {
+  player.db().run("INSERT INTO mails (player_id, sender_id, content, coins) VALUES (?, ?, ?, ?)",
+                  player.id(), resident.id(), resident.nickname() + "寄來了一份小禮物。",
+                  kParcelCoins);
+}
+
 void leave_mark(const Player& resident, const Player& player) {
   Companion victim(player, player.shown_pet());
   const int kind = std::uniform_int_distribution(1, kPrankKinds)(player.world().random);
@@ -99,8 +107,10 @@ void receive_residents(Player& player) {
   send_message(giver, player, MessageType::kEnergy);
   send_message(asker, player, MessageType::kFlowerAsk);
   send_message(asker, player, MessageType::kEnergyAsk);
-  offer_note(giver, player);
-  if (player.ever().add(kVisit) % kVisitsPerPrank == 0) leave_mark(asker, player);
+  offer_note(giver, player, kFreePaper);
+  const int visit = player.ever().add(kVisit);
+  if (visit % kVisitsPerRound == kVisitsPerRound - 1) send_parcel(giver, player);
+  if (visit % kVisitsPerRound == 0) leave_mark(asker, player);
 }
 
 void tidy_resident_home(Companion& companion) {
@@ -116,9 +126,9 @@ void offer_flower(Player& resident, Player& player) {
   if (flower_obstacle(resident, player) == Status::kOk) give_flower(resident, player);
 }
 
-void offer_note(const Player& resident, const Player& player) {
-  if (!player.today().claim("note_from", resident.id())) return;
-  send_note(resident, player, kFreePaper, table_row(resident)["note"].asString());
+void offer_note(const Player& resident, Player& player, int paper) {
+  if (!player.today().claim("note_from", resident.id(), paper)) return;
+  send_note(resident, player, paper, table_row(resident)["note"].asString());
 }
 
 }  // namespace heartroom::server

@@ -43,11 +43,11 @@ std::string random_session_id() {
   return to_hex(bytes);
 }
 
-std::string session_digest(const std::string& session_id) {
+std::string secret_digest(const std::string& secret) {
   Bytes digest;
   crypto_generichash(digest.data(), digest.size(),
-                     reinterpret_cast<const unsigned char*>(session_id.data()), session_id.size(),
-                     nullptr, 0);
+                     reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nullptr,
+                     0);
   return to_hex(digest);
 }
 

@@ -19,7 +19,7 @@ class PasswordHasher {
 };
 
 std::string random_session_id();
-/// What is stored of a session id, so that the database opens no session.
-std::string session_digest(const std::string& session_id);
+/// What is stored of a session id or a device id, so that a copy of the database lets nobody in.
+std::string secret_digest(const std::string& secret);
 
 }  // namespace heartroom::server

@@ -28,7 +28,7 @@ std::string open_session(World& world, int player_id, const std::string& peer) {
          world.now.seconds);
   db.run("UPDATE sessions SET replaced = 1 WHERE player_id = ?", player_id);
   std::string session_id = random_session_id();
-  db.run("INSERT INTO sessions VALUES (?, ?, ?, 0)", player_id, session_digest(session_id),
+  db.run("INSERT INTO sessions VALUES (?, ?, ?, 0)", player_id, secret_digest(session_id),
          world.now.seconds + kSessionSeconds);
   return session_id;
 }
@@ -36,7 +36,7 @@ std::string open_session(World& world, int player_id, const std::string& peer) {
 Status session_status(World& world, int player_id, const std::string& session_id) {
   const Json::Value session =
       world.db.row("SELECT expires_at, replaced FROM sessions WHERE player_id = ? AND digest = ?",
-                   player_id, session_digest(session_id));
+                   player_id, secret_digest(session_id));
   if (session["replaced"].asBool()) return Status::kLoggedInElsewhere;
   const bool is_live = !session.isNull() && session["expires_at"].asInt64() > world.now.seconds;
   return is_live ? Status::kOk : Status::kNotLoggedIn;
@@ -45,7 +45,7 @@ Status session_status(World& world, int player_id, const std::string& session_id
 bool renew_session(World& world, int player_id, const std::string& session_id) {
   return world.db.run(
       "UPDATE sessions SET expires_at = ? WHERE player_id = ? AND digest = ? AND NOT replaced",
-      world.now.seconds + kSessionSeconds, player_id, session_digest(session_id));
+      world.now.seconds + kSessionSeconds, player_id, secret_digest(session_id));
 }
 
 }  // namespace heartroom::server

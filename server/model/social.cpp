@@ -43,13 +43,11 @@ void send_message(const Player& sender, const Player& receiver, MessageType type
                   receiver.id(), sender.id(), type, sender.world().now.seconds);
 }
 
-void send_note(const Player& sender, const Player& receiver, int paper,
-               const std::string& content) {
-  Database& db = sender.db();
-  db.run("INSERT INTO mails (player_id, type, sender_id, paper, content) VALUES (?, ?, ?, ?, ?)",
-         receiver.id(), MailType::kNote, sender.id(), paper, content);
-  db.run("UPDATE players SET charm = charm + ? WHERE id = ?",
-         sender.tables().papers.at(paper).charm, receiver.id());
+void send_note(const Player& sender, Player& receiver, int paper, const std::string& content) {
+  sender.db().run(
+      "INSERT INTO mails (player_id, type, sender_id, paper, content) VALUES (?, ?, ?, ?, ?)",
+      receiver.id(), MailType::kNote, sender.id(), paper, content);
+  receiver.gain_charm(sender.tables().papers.at(paper).charm);
 }
 
 bool are_friends(const Player& one, const Player& other) {

@@ -25,7 +25,7 @@ enum class MessageType {
 enum class MailType { kMail, kNote };
 
 void send_message(const Player& sender, const Player& receiver, MessageType type);
-void send_note(const Player& sender, const Player& receiver, int paper, const std::string& content);
+void send_note(const Player& sender, Player& receiver, int paper, const std::string& content);
 
 bool are_friends(const Player& one, const Player& other);
 int friend_count(const Player& player);

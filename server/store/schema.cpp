@@ -13,7 +13,7 @@ PRAGMA user_version = 1;
 
 CREATE TABLE players (
   id INTEGER PRIMARY KEY,
-  account TEXT UNIQUE,  -- NULL for a resident
+  account TEXT UNIQUE,  -- NULL for a resident, a digest for a guest
   password_hash TEXT,   -- NULL for a guest
   nickname TEXT UNIQUE,
   gender INTEGER NOT NULL DEFAULT 0,

@@ -50,6 +50,8 @@ TEST_F(Economy, EnergyGrowsEverySixMinutesAndKeepsItsRemainder) {
 TEST_F(Economy, EnergyRefillsCostWhatWasOfferedAndSellOutForTheDay) {
   WireClient player = join({.name = "someone", .diamonds = 1000});
   Json::Value offer = player.log_in("someone", kPassword)["energy_buy"];
+  EXPECT_EQ(player.call(101)["energy_buy"], offer) << "the energy is full already";
+  EXPECT_EQ(diamonds(player), 1000);
   while (offer["energy_id"] != 0) {
     db.run("UPDATE players SET energy = 3");
     const int left = diamonds(player) - offer["expends"]["gold"].asInt();

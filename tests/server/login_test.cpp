@@ -100,8 +100,9 @@ TEST_F(Login, OnlyTheFirstLoginOfADaySaysSo) {
   EXPECT_TRUE(is_first());
 }
 
-TEST_F(Login, NeitherPasswordNorSessionIdIsStored) {
+TEST_F(Login, NoCredentialIsStored) {
   const WireClient player = join({.name = "someone"});
+  stranger().log_in_as_guest("secretdevice");
   std::ostringstream stored;
   for (const char* suffix : {"", "-wal"}) {
     stored << std::ifstream(folder / kDatabaseFile + suffix).rdbuf();
@@ -109,6 +110,10 @@ TEST_F(Login, NeitherPasswordNorSessionIdIsStored) {
   EXPECT_TRUE(stored.str().find("someone") != std::string::npos);
   EXPECT_TRUE(stored.str().find(kPassword) == std::string::npos);
   EXPECT_TRUE(stored.str().find(player.session_id) == std::string::npos);
+  EXPECT_TRUE(stored.str().find("secretdevice") == std::string::npos);
+
+  const Json::Value guest = db.row("SELECT id, account FROM players WHERE nickname IS NULL");
+  EXPECT_NE(stranger().log_in_as_guest(guest["account"].asString())["user_id"], guest["id"]);
 }
 
 }  // namespace

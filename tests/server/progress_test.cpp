@@ -93,6 +93,24 @@ TEST_F(Progress, TheTutorialLeadsToLevelFiveAndSurvivesRepeats) {
   EXPECT_THAT(standings(), ElementsAre(1, 2, 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(Progress, WhatIsFreeInTheTutorialPaysNothing) {
+  const WireClient player = join({.coins = 0});
+  for (int level = 0; level < 5; ++level) {
+    SCOPED_TRACE(level);
+    db.run("UPDATE players SET level = ?, coins = 0, energy = 100", level);
+    start(player);
+    pass(player, 1, 50);
+    EXPECT_EQ(coins(player), level == 0 ? 0 : 50);
+    EXPECT_EQ(energy(player) == 100, level == 0);
+
+    const int before = energy(player);
+    player.call(501, {{"pet_id", 101}, {"live_id", 1}});
+    EXPECT_EQ(energy(player) == before, level == 3);
+    EXPECT_EQ(player.send(502, {{"pet_id", 101}, {"live_id", 1}, {"succ", true}}).status,
+              level == 3 ? 5003 : 0);
+  }
+}
+
 TEST_F(Progress, TheFirstChapterEndsRightInAnyOrder) {
   in_every_order([&](const std::string& order) {
     WireClient player = stranger();

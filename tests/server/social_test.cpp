@@ -235,6 +235,13 @@ TEST_F(Social, ResidentsKeepALonePlayerCompany) {
   EXPECT_EQ(player.call(400, {{"type", 1}}).size(), 2U);
   EXPECT_THAT(numbers(player.call(903, {{"pet_id", 101}})["recv_xiuru_time"]),
               testing::Contains(1));
+  EXPECT_THAT(numbers(player.call(400, {{"type", 0}}), "coin"), ElementsAre(testing::Gt(0)));
+
+  for (int note = 0; note < 2; ++note) {
+    const Json::Value reply =
+        player.call(403, {{"other_id", "100001"}, {"type", 2}, {"content", "你好"}});
+    EXPECT_EQ(reply["base_info"]["cur_charm"], 2) << "he answers once a day";
+  }
 }
 
 }  // namespace
