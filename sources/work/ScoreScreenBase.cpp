@@ -52,12 +52,7 @@ Ref<Node> get_message_box(TaskStatus rating) {
   const auto box = Sprite::create(kMessageBoxPicture);
   box->add(Sprite::create(format("pic/score/df_avatar_%d.png", store().get_current_manpet_id())),
            {.at = kAvatar});
-  const TextStyle style{.font = kUiFont,
-                        .size = 30,
-                        .box = {376, 120},
-                        .align = Align::kLeft,
-                        .vertical_align = VerticalAlign::kCentre};
-  box->add(Label::create(comment_on(rating), style), {.at = kComment});
+  box->add(ScoreScreenBase::comment_label(comment_on(rating)), {.at = kComment});
   if (is_rating(rating)) add_rating_marks(*box, rating, kFirstMark, kMarkSpacing);
   return box;
 }
@@ -91,6 +86,15 @@ void add_pay_plate(Node& screen, const PayPlate& kind, int amount, int mood,
 }
 
 }  // namespace
+
+Ref<Label> ScoreScreenBase::comment_label(std::string comment) {
+  const TextStyle style{.font = kUiFont,
+                        .size = 30,
+                        .box = {376, 120},
+                        .align = Align::kLeft,
+                        .vertical_align = VerticalAlign::kCentre};
+  return Label::create(std::move(comment), style);
+}
 
 void ScoreScreenBase::on_enter() {
   LYBaseScene::on_enter();

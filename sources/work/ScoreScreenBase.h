@@ -15,6 +15,8 @@ class ScoreScreenBase : public LYBaseScene, public TKFlashNumberLabelDelegate {
   static constexpr int kMoodNeutral = 1;
   static constexpr int kMoodRaisedPay = 2;
 
+  static Ref<Label> comment_label(std::string comment);
+
   void will_number_scroll() override {}
   void did_number_stoped() override { update_display(); }
 

@@ -17,7 +17,9 @@ constexpr float kLargeDotScale = 0.9f;
 constexpr std::size_t kMostBytesInLargeType = 30;
 constexpr Size kTextPadding{40, 30};
 
-Ref<Label> line_label(const std::string& words, Size bubble) {
+}  // namespace
+
+Ref<Label> SpeechBubbles::line_label(const std::string& words, Size bubble) {
   return Label::create(
       words, {.font = kUiFont,
               .size = words.size() <= kMostBytesInLargeType ? 24.0f : 20.0f,
@@ -25,8 +27,6 @@ Ref<Label> line_label(const std::string& words, Size bubble) {
               .align = Align::kLeft,
               .vertical_align = VerticalAlign::kCentre});
 }
-
-}  // namespace
 
 SpeechBubbles::SpeechBubbles() {
   load_sheet("pic/choose/faguang/c_zy_act.plist");

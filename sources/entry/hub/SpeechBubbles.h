@@ -8,6 +8,8 @@ namespace heartroom {
 /// nobody is owned at the moment of choosing.
 class SpeechBubbles : public Node {
  public:
+  static Ref<Label> line_label(const std::string& words, Size bubble);
+
   SpeechBubbles();
 
  private:

@@ -46,6 +46,11 @@ float speech_size(std::size_t bytes) {
   return kSizes[(bytes - 1) / kBytesPerStep];
 }
 
+Ref<Label> reaction_label(const std::string& words, Size bubble) {
+  const Size box{bubble.width - 50, bubble.height - 37};
+  return Label::create(words, paragraph_style(speech_size(words.size()), box, kSpeechPurple));
+}
+
 void TouchReactions::show_hand(Point finger) {
   remove_hand();
   load_sheet("pic/manLayer/m_mao.plist");
@@ -76,10 +81,9 @@ void TouchReactions::getFondleInfo(const SpeechLine& line) {
   if (line.biaoqing != kNoFace) figure_.set_face(line.biaoqing);
   const auto item =
       MenuItem::create("pic/manLayer/m_clues.png", "", method(&TouchReactions::diaCallBack));
-  const Size box{item->width() - 50, item->height() - 37};
   item->set_cascades(true);
   item->add(
-      Label::create(line.word, paragraph_style(speech_size(line.word.size()), box, kSpeechPurple)),
+      reaction_label(line.word, item->size()),
       {.at = item->size().centre() + Point{10, 0}, .z = 7});
   bubble_ = room_.add(Menu::at_origin(), {.z = kBubbleDepth});
   bubble_->add(item, {.at = Spot{10, 0.7}, .scale = 0});

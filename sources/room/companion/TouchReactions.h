@@ -12,6 +12,7 @@ std::optional<FondleLocation> body_area_at(Point from_centre);
 
 /// The type size at which a line of so many bytes fits the speech bubble.
 float speech_size(std::size_t bytes);
+Ref<Label> reaction_label(const std::string& words, Size bubble);
 
 /// The stroking hand, and the line and the face with which the companion answers it.
 class TouchReactions : public Actor {
