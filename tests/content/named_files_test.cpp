@@ -82,14 +82,14 @@ bool is_present(const std::string& name, const Names& pack) {
 }
 
 TEST(NamedFiles, TheScanSeesEveryWayOfNamingOne) {
-  EXPECT_THAT(names_in_code(R"(#include "story/script/story_files.h"
+  EXPECT_THAT(
+      names_in_code(R"(#include "story/script/story_files.h"
                                constexpr int kFrames = 2;
                                Sprite::create("pic/a/b.jpg"); picture_button("pic/a/ok");
                                packaged_json("config/pet");
                                animationWithFrame("hop_%02d.png", kFrames, 1, 0.1f);)"),
-              testing::UnorderedElementsAre("pic/a/b.jpg", "pic/a/ok_normal.png",
-                                            "pic/a/ok_selected.png", "config/pet", "hop_%02d.png",
-                                            "hop_01.png", "hop_02.png"));
+      testing::UnorderedElementsAre("pic/a/b.jpg", "pic/a/ok_normal.png", "pic/a/ok_selected.png",
+                                    "config/pet", "hop_%02d.png", "hop_01.png", "hop_02.png"));
 }
 
 TEST_F(ContentCheck, ThePackHoldsWhatTheCodeNames) {

@@ -23,7 +23,8 @@ struct Role {
 std::vector<Role> listed_roles() {
   std::vector<Role> roles;
   for (const JsonNode& series : packaged_json("server/economy")["series"].elements()) {
-    for (const int pet : series["pets"].as_ints()) roles.push_back({series["story_id"].as_int(), pet});
+    for (const int pet : series["pets"].as_ints())
+      roles.push_back({series["story_id"].as_int(), pet});
   }
   return roles;
 }

@@ -11,8 +11,14 @@ from pictures.places import story_indoors, story_outdoors
 FOLDER = "pic/qingjing/qingjinglayer"
 SERIES = ("管家篇", "醫生篇", "職場篇")
 # Numeral, motto, colour and the place seen on the card.
-CHAPTERS = (("一", "初次相遇", ROSE, 1), ("二", "漸漸熟悉", GOLD, 11), ("三", "悄悄靠近", MINT, 12),
-            ("四", "心事重重", LAVENDER, 10), ("五", "真心話語", SKY, 13), ("六", "兩人的約定", ROSE, 15))
+CHAPTERS = (
+    ("一", "初次相遇", ROSE, 1),
+    ("二", "漸漸熟悉", GOLD, 11),
+    ("三", "悄悄靠近", MINT, 12),
+    ("四", "心事重重", LAVENDER, 10),
+    ("五", "真心話語", SKY, 13),
+    ("六", "兩人的約定", ROSE, 15),
+)
 
 # The tutorial's tap areas depend on these two sizes.
 BOARD = (610, 790)
@@ -45,7 +51,8 @@ def _passed_seal():
 
 
 def _open_seal():
-    return Picture(104, 104, circle(52, 52, 44, PLUM, fill_opacity=0.6, stroke=WHITE, stroke_width=2)
+    return Picture(104, 104,
+                   circle(52, 52, 44, PLUM, fill_opacity=0.6, stroke=WHITE, stroke_width=2)
                    + path(heart_outline(52, 41, 34), line=2.5, stroke=BLUSH, stroke_dasharray="4 5")
                    + text("未通關", 52, 70, 19, WHITE))
 

@@ -82,9 +82,8 @@ void TouchReactions::getFondleInfo(const SpeechLine& line) {
   const auto item =
       MenuItem::create("pic/manLayer/m_clues.png", "", method(&TouchReactions::diaCallBack));
   item->set_cascades(true);
-  item->add(
-      reaction_label(line.word, item->size()),
-      {.at = item->size().centre() + Point{10, 0}, .z = 7});
+  item->add(reaction_label(line.word, item->size()),
+            {.at = item->size().centre() + Point{10, 0}, .z = 7});
   bubble_ = room_.add(Menu::at_origin(), {.z = kBubbleDepth});
   bubble_->add(item, {.at = Spot{10, 0.7}, .scale = 0});
   cluesGoAction(*item);
