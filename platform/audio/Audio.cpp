@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/base/Owned.h"
+#include "platform/base/QuietStandardError.h"
 #include "platform/base/log.h"
 #include "platform/base/shared.h"
 #include "platform/storage/files.h"
@@ -63,6 +64,7 @@ Audio::~Audio() = default;
 
 void Audio::open_device() {
   if (device_) return;
+  const QuietStandardError quiet;
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     return log_line("Running without sound: %s", Mix_GetError());
   }

@@ -9,6 +9,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/base/Owned.h"
+#include "platform/base/QuietStandardError.h"
 #include "platform/desktop/EventRouter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Typeface.h"
@@ -35,6 +36,7 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available");
     // With no display SDL falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
