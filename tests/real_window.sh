@@ -39,10 +39,10 @@ click() {
 
 give_name_and_start() {
   click 200 555
-  sleep 0.3
+  sleep 1
   xdotool key BackSpace BackSpace BackSpace BackSpace type Rain
   click 320 1000
-  click GENDER
+  click 335 477
   click 460 182
 }
 
@@ -50,6 +50,7 @@ until_logged '"cmd_id":999' true
 window=$(xdotool search --sync --onlyvisible --name Heartroom | head -n 1)
 xdotool windowfocus "$window"
 until_logged 'cmd_id=908' click 320 350
+until_logged '~LYLoginDelegate' true
 until_logged 'cmd_id=904' give_name_and_start
 grep -qF '"nickname":"Rain"' "$log" || fail "the typed name was not sent"
 until_logged '"cmd_id":913' true
