@@ -8,8 +8,8 @@ from kit.shapes import scallop_outline, sparkle
 from kit.svg import circle, gradient, path, rect, shaded, stroke, text
 
 HINTS = {
-    "sleep": ("moon", "守護好夢", "點一下飛過的小幽靈，", "別讓牠們吵醒他！"),
-    "housework": ("broom", "大掃除", "左右傾斜（← →）接住雜物，", "小心別接到炸彈！"),
+    "sleep": ("moon", "守護好夢", "點一下飛過的小幽靈，", "別吵醒他！點畫面開始"),
+    "housework": ("broom", "大掃除", "按 ← → 鍵傾斜，或拖著他走，", "接住衣物，別接到炸彈！"),
     "eat": ("bowl", "開飯囉", "快速連點餐點，", "在時間內全部吃光！"),
     "bath": ("bath", "洗香香", "按住刷子來回刷，", "把泡泡通通刷乾淨！"),
     "ooxx": ("music", "一起搖擺", "搖一搖（空白鍵）打拍子，", "讓他越跳越起勁！"),

@@ -2,8 +2,8 @@
 
 from baker.picture import Picture
 from kit import ui
-from kit.icons import icon
-from kit.palette import BLUSH, MINT, PAPER, PLUM, ROSE, WHITE, darker
+from kit.icons import LEAF, icon
+from kit.palette import BLUSH, PAPER, PLUM, ROSE, WHITE
 from kit.svg import gradient, rect, text
 
 # All of them read on the dark board. Each table takes more from the top of the list.
@@ -41,5 +41,5 @@ def bake(pack):
     pack.picture("pic/color/color_bg.jpg", stage())
     pack.picture("pic/color/load.png", Picture(*BAR, rect(0, 0, *BAR, WHITE, BAR[1] / 2)))
     pack.picture("pic/color/color_button.png", ui.padded(ui.card(316, 330, BLUSH, 30), 320, 340))
-    pack.picture("pic/color/color_right.png", answer("tick", "一樣", darker(MINT, 0.25)))
+    pack.picture("pic/color/color_right.png", answer("tick", "一樣", LEAF))
     pack.picture("pic/color/color_wrong.png", answer("cross", "不一樣", ROSE))

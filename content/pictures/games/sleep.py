@@ -40,8 +40,8 @@ def dizzy_ghost():
 
 def snore(letters):
     """They rise from the sleeper's head, which lies below and to the left of the sprite."""
-    places = ((46, 150, 34), (78, 112, 46), (112, 66, 58), (84, 22, 28))
-    return Picture(280, 280, "".join(ui.lettering("Z", x, y, size, LAVENDER)
+    places = ((30, 206, 34), (62, 164, 46), (96, 110, 58), (132, 48, 70))
+    return Picture(280, 520, "".join(ui.lettering("Z", x, y, size, LAVENDER)
                                      for x, y, size in places[:letters]))
 
 

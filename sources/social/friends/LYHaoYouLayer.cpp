@@ -2,6 +2,7 @@
 
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
+#include "games/visit/PHaoYouLayer.h"
 #include "social/friends/PlayerCell.h"
 #include "social/friends/gifts.h"
 #include "widgets/GWLoading.h"
@@ -87,7 +88,7 @@ void LYHaoYouLayer::enter_friends_home() {
   store().setNanchongID(shown_companion());
   store().setHaoYouIndex(selected_index());
   store().setOther_ID(host->getShower_id());
-  // PENDING
+  director().replace(PHaoYouLayer::current_visit_scene(), Transition::cross_fade(0.3f));
 }
 
 }  // namespace heartroom

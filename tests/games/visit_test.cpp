@@ -1,0 +1,218 @@
+#include "core/LYDataManager.h"
+#include "entry/layout.h"
+#include "games/visit/PHaoYouLayer.h"
+#include "room/companion/BubbleFan.h"
+#include "room/companion/PrankMarks.h"
+#include "social/friends/LYHaoYouLayer.h"
+#include "social/friends/LYNeighborLayer.h"
+#include "social/mail/LYPrvLetter.h"
+#include "tests/support/game_steps.h"
+#include "widgets/GWLoading.h"
+
+namespace heartroom {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kCleanFriend[] = "小滿";
+constexpr char kMarkedFriend[] = "阿哲";
+constexpr char kRaggedFriend[] = "棉花糖";
+constexpr int kMarkedFriendId = 100002;
+
+void visit_from_list(Player& game, const std::string& name) {
+  game.wait_for<LYHaoYouLayer>();
+  game.run_for(1);
+  game.tap_text(name);
+  game.run_for(1);
+  game.tap_picture("hy_jinru_normal.png");
+  game.wait_for<PHaoYouLayer>();
+  game.run_for(0.6f);
+}
+
+void visit(Player& game, const std::string& name, int width = kNarrowWindow) {
+  game.log_in(account_at_level(9), width);
+  game.tap_picture("m_haoyou.png");
+  game.wait_for<LYNeighborLayer>();
+  game.tap(Spot{-24, 0.8});
+  visit_from_list(game, name);
+}
+
+std::vector<Ref<Node>> cleanable_marks(const Player& game) {
+  return game.find<PrankMarks>()->children();
+}
+
+void clean(Player& game, Node& mark) {
+  game.tap(mark);
+  game.settle();
+}
+
+bool spreads_bubbles(Player& game) {
+  game.tap(centre() + Point{-10, -420});
+  game.run_for(0.7f);
+  return game.find<BubbleFan>()->is_open();
+}
+
+void open_prank_panel(Player& game) {
+  game.tap_picture("zg_tricky_normal.png");
+  game.run_for(1.4f);
+}
+
+void close_prank_panel(Player& game) {
+  game.tap(window_size().at(0.1, 0.5));
+  game.run_for(1.4f);
+}
+
+void prank(Player& game, const char* icon) {
+  game.tap_picture(icon);
+  game.settle();
+  game.run_for(0.7f);
+}
+
+class VisitTour : public JourneyAtWidth {};
+
+TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
+  visit(game, kMarkedFriend, width());
+  game.screenshot("visit-marked");
+  EXPECT_TRUE(game.shows_text("阿哲家"));
+  ASSERT_EQ(cleanable_marks(game).size(), 2u);
+  for (const Ref<Node>& mark : cleanable_marks(game)) {
+    EXPECT_FALSE(spreads_bubbles(game));
+    clean(game, *mark);
+  }
+
+  tap_bubble(game, kLiveEating);
+  game.wait_for_picture("games_yd_eat.png");
+  win_game(game, kLiveEating);
+  EXPECT_THAT(game.wire().last(222).data, HasSubstr("\"other_id\":\"100002\""));
+  game.wait_for_picture("games_s_star.png");
+  game.screenshot("visit-won");
+  EXPECT_FALSE(game.shows_picture("df_plate_exp.png"));
+  leave_end_card(game);
+  ASSERT_TRUE(spreads_bubbles(game)) << "The cleaned marks came back.";
+  game.screenshot("visit-bubbles");
+  game.tap_picture("m_chifan1.png");
+  game.wait_for_text("12:00-15:00");
+  game.run_for(1);
+  game.screenshot("visit-closed-game");
+  game.tap(*game.find<MenuItem>());
+  game.run_for(1);
+
+  open_prank_panel(game);
+  EXPECT_FALSE(game.find<BubbleFan>()->is_open());
+  for (const char* icon :
+       {"zg_chuochuo.png", "zg_paipai.png", "zg_tiaotiao.png", "zg_bianbian.png"}) {
+    prank(game, icon);
+  }
+  const unsigned diamonds = player().getGold();
+  game.tap_picture("zg_bianbian.png");
+  game.confirm_box("購買便便,將花費20鑽石");
+  EXPECT_EQ(player().getGold(), diamonds - 20);
+  prank(game, "zg_bianbian.png");
+  game.screenshot("visit-pranks");
+  EXPECT_EQ(game.database().row("SELECT count(*) AS n FROM marks WHERE player_id = ?",
+                                kMarkedFriendId)["n"],
+            5);
+  close_prank_panel(game);
+  EXPECT_FALSE(spreads_bubbles(game));
+
+  game.wire().forget_requests();
+  game.tap_picture("sc_back_normal.png");
+  game.wait_for<LYHaoYouLayer>();
+  EXPECT_THAT(game.wire().commands(), ElementsAre(200, 202));
+  EXPECT_FALSE(game.find<GWLoading>());
+
+  visit_from_list(game, kMarkedFriend);
+  EXPECT_TRUE(game.shows_picture("zg_bianbian_act_6.png"));
+  EXPECT_TRUE(cleanable_marks(game).empty()) << "A visitor cannot clean her own marks.";
+}
+
+AT_BOTH_WIDTHS(VisitTour);
+
+using Visit = Journey;
+
+TEST_F(Visit, EveryOtherTwinIsWonAndLeadsBackToTheSameFriend) {
+  game.skip_time(10 * 60 * 60);
+  visit(game, kCleanFriend);
+  for (const LiveId live : {kLiveSleep, kLiveHousework, kLiveBath, kLiveShake}) {
+    tap_bubble(game, live);
+    game.wait_for_picture("games_yd_bg.png");
+    win_game(game, live);
+    ASSERT_THAT(game.wire().last(222).data, HasSubstr(format("\"live_id\":%d", live)));
+    leave_end_card(game);
+    EXPECT_TRUE(game.shows_text("小滿家"));
+  }
+  tap_bubble(game, kLiveEating);
+  game.tap_picture("sc_close_normal.png");
+  game.confirm_box("確定要退出嗎");
+  game.wait_for_text("小滿家");
+  EXPECT_EQ(game.wire().count(222), 4);
+  EXPECT_EQ(game.wire().count(502), 0);
+}
+
+TEST_F(Visit, FailedRequestsChangeNothingAndMayBeTriedAgain) {
+  visit(game, kMarkedFriend);
+  const auto marks = cleanable_marks(game);
+  game.wire().fail_next(228);
+  clean(game, *marks[0]);
+  game.confirm_box();
+  game.wire().delay_next_reply(228, 60);
+  clean(game, *marks[0]);
+  clean(game, *marks[1]);
+  game.run_for(1.5f);
+  EXPECT_THAT(cleanable_marks(game), ElementsAre(marks[1])) << "One mark at a time.";
+  clean(game, *marks[1]);
+
+  game.wire().refuse_next(221, 7026);
+  tap_bubble(game, kLiveBath);
+  game.confirm_box();
+  open_prank_panel(game);
+  game.wire().fail_next(227);
+  prank(game, "zg_paipai.png");
+  game.confirm_box();
+  EXPECT_FALSE(store().getFriend_ID().marks().any());
+  prank(game, "zg_paipai.png");
+  EXPECT_EQ(store().getFriend_ID().marks(), PrankCounts(0, 0, 1, 0));
+  close_prank_panel(game);
+
+  game.wire().fail_next(202);
+  game.press_back();
+  game.confirm_box();
+  game.press_back();
+  game.wait_for<LYHaoYouLayer>();
+}
+
+TEST_F(Visit, SixthMarkOfAKindIsNotSent) {
+  visit(game, kCleanFriend);
+  open_prank_panel(game);
+  prank(game, "zg_tiaotiao.png");
+  game.tap_picture("zg_tiaotiao.png");
+  game.confirm_box("購買條條");
+  for (int i = 0; i < PrankMarks::kSpots; ++i) prank(game, "zg_tiaotiao.png");
+  EXPECT_EQ(game.wire().count(227), PrankMarks::kSpots);
+  EXPECT_FALSE(game.shows_box());
+}
+
+TEST_F(Visit, RagsKeepHimFromPlaying) {
+  visit(game, kRaggedFriend);
+  game.screenshot("visit-rags");
+  EXPECT_TRUE(game.shows_picture("zg_yf_roulin.png"));
+  EXPECT_FALSE(spreads_bubbles(game));
+}
+
+TEST_F(Visit, NoteWriterCoversTheHomesControls) {
+  visit(game, kCleanFriend);
+  game.tap_picture("hy_zhitiao_normal.png");
+  game.wait_for<LYPrvLetter>();
+  game.run_for(0.6f);
+  game.screenshot("visit-note");
+  game.tap(centre());
+  game.run_for(0.7f);
+  EXPECT_FALSE(game.find<BubbleFan>()->is_open());
+  game.tap_picture("zt_cancel_normal.png");
+  game.run_for(0.6f);
+  EXPECT_TRUE(spreads_bubbles(game));
+}
+
+}  // namespace
+}  // namespace heartroom
