@@ -11,6 +11,7 @@ FOLDER = "pic/manLayer"
 GAME_BUBBLES = {"chifan": ("bowl", "吃飯", GOLD), "shuijiao": ("moon", "睡覺", LAVENDER),
                 "ooxx": ("music", "熱舞", ROSE), "dasao": ("broom", "打掃", MINT),
                 "xizao": ("bath", "洗澡", SKY)}
+OUTING_BUBBLES = {"guangjie": ("bag", "逛街", SKY), "yuehui": ("briefcase", "任務", GOLD)}
 # From the lowest mood up: the face's colour, its eyes and its mouth.
 MOODS = (
     (mix(SKY, PLUM, 0.15), "M-10-6-4-3M10-6 4-3", "M-7 9Q0 1 7 9"),
@@ -81,7 +82,7 @@ def bake(pack):
     for name, look in GAME_BUBBLES.items():
         add(f"qipao/m_{name}", _bubble(*look))
         add(f"qipao/m_{name}1", ui.disabled(_bubble(*look)))
-    for name, look in (("guangjie", ("bag", "逛街", SKY)), ("yuehui", ("briefcase", "任務", GOLD))):
+    for name, look in OUTING_BUBBLES.items():
         add(f"qipao/m_{name}", _bubble(*look))
         add(f"qipao/m_{name}1", ui.pressed(_bubble(*look)))
     story = _bubble("book", "劇情", ROSE, height=102)
