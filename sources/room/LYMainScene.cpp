@@ -127,6 +127,7 @@ void LYMainScene::open_rename_dialog() {
 void LYMainScene::isModifyTheName() {
   const std::string& name = store().getNameStr();
   if (!LYMachining::getInstance().allows(name)) return;
+  store().current_manpet()->setPet_name(name);
   mood_plate_->show_new_name(name);
   update_display();
 }

@@ -91,8 +91,10 @@ TEST_P(RoomTour, CleanRenameStrokePlayAndOpenAKeepsakeBox) {
   EXPECT_THAT(game.wire().last(501).data, HasSubstr("\"live_id\":1"));
   EXPECT_FALSE(game.find<LYMainScene>());
 
-  game.log_in(width());
-  game.enter_room();
+  rest(game);
+  game.press_back();
+  game.confirm_box();
+  game.wait_for<LYMainScene>();
   EXPECT_TRUE(game.shows_text("阿言"));
   for (const char* stage : {"opened", "treasure", "prize"}) {
     game.tap_picture("qj_reward_101_80100.png");
