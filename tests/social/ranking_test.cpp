@@ -1,0 +1,60 @@
+#include "social/mail/LYPrvLetter.h"
+#include "social/ranking/LYPaiHangLayer.h"
+#include "social/ranking/LYRenqiIntroduce.h"
+#include "tests/social/SocialJourney.h"
+
+namespace heartroom {
+namespace {
+
+using testing::HasSubstr;
+
+using RankingAtWidth = SocialJourneyAtWidth;
+AT_BOTH_WIDTHS(RankingAtWidth);
+using Ranking = SocialJourney;
+
+TEST_P(RankingAtWidth, BothListsArePagedAndLeadToANote) {
+  const int id = game.add_account(account_at_level(kSocialLevel));
+  game.database().run("UPDATE players SET best_score = 25, charm = 999 WHERE id = ?", id);
+  game.log_in(width());
+  press("c_paihang_normail.png");
+  EXPECT_TRUE(game.shows_text("您的排名:6,分數: 25"));
+  game.screenshot("ranking");
+  press("hy_youjiantou_normal.png");
+  EXPECT_EQ(from_top("ph_zhitiao_normal.png").size(), 3u);
+  EXPECT_FALSE(game.shows_picture("ph_box_1.png"));
+  EXPECT_FALSE(game.shows_picture("hy_youjiantou_normal.png"));
+
+  press("ph_meili_normal.png");
+  EXPECT_TRUE(game.shows_text("您的排名:1,分數: 999"));
+  EXPECT_FALSE(game.shows_picture("ph_game_normal.png"));
+  game.press(game.wait_for_picture("ph_tishi_normal.png").window_bounds().centre());
+  EXPECT_TRUE(game.find<LYRenqiIntroduce>());
+  game.screenshot("ranking-help");
+  game.release();
+  EXPECT_FALSE(game.find<LYRenqiIntroduce>());
+
+  game.tap(*from_top("ph_zhitiao_normal.png").at(1));
+  type_note("恭喜");
+  press("zt_send_normal.png");
+  EXPECT_THAT(sent(403), HasSubstr("\"other_id\":\"100007\""));
+  game.tap(Spot{0, 0.05});
+  EXPECT_FALSE(game.find<LYPaiHangLayer>());
+}
+
+TEST_F(Ranking, AFailedOrEmptyListLeadsNowhere) {
+  game.log_in(account_at_level(kSocialLevel));
+  game.wire().fail_next(230);
+  press("c_paihang_normail.png");
+  game.confirm_box();
+  EXPECT_FALSE(GWLoading::isLoading());
+  game.wire().answer_next(230, R"({"cmd_id":230,"status":0,"result":{"ranklist":[]}})");
+  press("ph_meili_normal.png");
+  EXPECT_TRUE(game.shows_text("您的排名:低於100,分數: 0"));
+  EXPECT_EQ(game.find_pictures("ph_box_4.png").size(), 10u);
+  for (const char* button : {"ph_zhitiao_normal.png", "jiantou_normal.png"}) {
+    EXPECT_FALSE(game.shows_picture(button)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace heartroom
