@@ -15,7 +15,9 @@ using MailAtWidth = SocialJourneyAtWidth;
 AT_BOTH_WIDTHS(MailAtWidth);
 using Mail = SocialJourney;
 
+/// Makes it the receiver's only note.
 void send_note(Player& game, int receiver, int paper) {
+  game.database().run("DELETE FROM mails WHERE type = 1");
   game.database().run(
       "INSERT INTO mails (player_id, type, sender_id, paper, content) VALUES (?, 1, ?, ?, ?)",
       receiver, kResident, paper, "週末要不要一起去看海？聽說夕陽很美。");

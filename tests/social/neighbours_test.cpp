@@ -22,6 +22,11 @@ constexpr Point kLiftedHeightTo{75, 626};
 constexpr Point kGenderArrow{177, 682};
 Point from_middle(Point offset) { return {centre().x + offset.x, offset.y}; }
 
+bool is_open_field(Node& node) {
+  const auto* field = dynamic_cast<TextField*>(&node);
+  return field && field->is_attached();
+}
+
 using NeighboursAtWidth = SocialJourneyAtWidth;
 AT_BOTH_WIDTHS(NeighboursAtWidth);
 using Neighbours = SocialJourney;
@@ -163,7 +168,7 @@ TEST_P(NeighboursAtWidth, TheLiftedPanelTakesItsFieldsAlong) {
   game.screenshot("search-lifted");
   // This tap only lowers the panel, although the age field lies under it.
   game.tap(from_middle(kAgeFrom));
-  game.type("5");
+  EXPECT_TRUE(game.find_all(is_open_field).empty());
   game.run_for(0.3f);
   game.tap_text("搜尋");
   game.settle();
@@ -215,7 +220,8 @@ TEST_P(NeighboursAtWidth, TheCompanionPickedToBeShownSurvivesScrolling) {
 }
 
 TEST_F(Neighbours, TwoPlayersBecomeFriendsAndTheirGiftsArrive) {
-  const int ann_id = game.log_in(account_at_level(kSocialLevel));
+  const auto ann = account_at_level(kSocialLevel);
+  const int ann_id = game.log_in(ann);
   const int ben_id = game.add_account(
       {.name = "benjamin", .password = "secret12", .level = kSocialLevel, .nickname = "阿班"});
   open_neighbours();
@@ -234,13 +240,24 @@ TEST_F(Neighbours, TwoPlayersBecomeFriendsAndTheirGiftsArrive) {
   game.confirm_box("是否接受");
   open_friends();
   game.tap_text("小晴");
-  // PRANK
+  press("hy_jinru_normal.png");
+  press("zg_tricky_normal.png");
+  game.run_for(1.4f);
+  press("zg_chuochuo.png");
+  game.run_for(2);
+  game.press_back();
+  game.wait_for<LYHaoYouLayer>();
   press("sc_close_normal.png");
   game.wait_for_hub();
   press("m_xinxiang.png");
   press("e_zhitiao_normal.png");
   game.tap_text(std::to_string(ann_id) + " 發來一條紙條");
   game.wait_for_text("你好");
+
+  game.play_as(ann);
+  game.log_in();
+  game.enter_room();
+  EXPECT_TRUE(game.shows_picture("zg_chuochuo_3.png"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class Player : public GameDriver {
 
   /// Makes the account on the server, for the next `log_in()`, and returns its user id.
   int add_account(const server::AccountSeed& seed, Today today = Today::kHasPlayed);
+  /// Chooses an account that exists already for the next `log_in()`.
+  void play_as(const server::AccountSeed& seed) { account_ = seed; }
   /// Launches the game, in place of one that runs, and goes on to the hub with the account.
   void log_in(int window_width = kNarrowWindow);
   /// Both steps in one. Returns the user id.

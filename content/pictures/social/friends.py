@@ -64,9 +64,9 @@ def _own_highlight():
 
 def _flower_reward(symbol, words):
     """The game writes the count on the white field."""
-    return ui.over(ui.button(120, 66, colour=lighter(GOLD, 0.2), radius=16),
+    return ui.over(ui.button(120, 66, colour=ROSE, radius=16),
                    icon(symbol, 27, 21, 32), rect(55, 8, 59, 26, WHITE, 12, line=1.5),
-                   ui.caption(words, 60, 46, 18, GOLD))
+                   ui.caption(words, 60, 46, 18))
 
 
 def _bake_players(pack, add):
@@ -112,7 +112,7 @@ def _bake_neighbours(pack, add):
 
 def _bake_messages(pack, add):
     for state, colour in (("normal", WHITE), ("selected", BLUSH)):
-        add(f"xinxikuang_{state}", Picture(604, 76, rect(10, 7, 593, 66, colour, 12, line=2,
+        add(f"xinxikuang_{state}", Picture(580, 76, rect(9, 7, 569, 66, colour, 12, line=2,
                                                          stroke=mix(ROSE, BLUSH, 0.5))))
     icons = {f"new_{frame}": icon("mail", 28, 30, 46, angle=tilt)
              + path(heart_outline(46, 13, 18), ROSE, line=1.5)

@@ -53,6 +53,13 @@ def _paper_sample(name, colour, ornaments):
                    + ui.centred(ui.plate(82, 28, PLUM, 1), 52, 105) + icon("diamond", 36, 105, 22))
 
 
+def _writing_desk():
+    """Its rim is thin, since the paper samples take its whole width."""
+    desk = rect(2, 34, 510, 584, darker(LAVENDER, 0.6), 22, line=4)
+    return Picture(514, 620, desk + rect(2, 34, 510, 584, ui.dots(opacity=0.1), 22)
+                   + ui.centred(ui.ribbon(280, 72, "寫紙條"), 257, 38))
+
+
 def _bake_lists(add):
     add("e_bgkuang", ui.panel(598, 625, dark=True))
     for name, (words, symbol) in TABS.items():
@@ -69,7 +76,7 @@ def _bake_lists(add):
 
 
 def _bake_writer(add):
-    add("zt_bg", ui.panel(514, 620, "寫紙條", dark=True, frame=LAVENDER))
+    add("zt_bg", _writing_desk())
     add("zt_icon_bg", Picture(*CELL, rect(4, 3, 94, 123, "none", 14, line=4, stroke=GOLD)))
     for number, (name, colour, ornaments) in enumerate(PAPERS, 1):
         add(f"zt_type_{number}", _paper(colour, ornaments))

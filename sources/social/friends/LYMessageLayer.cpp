@@ -55,7 +55,7 @@ void fill_row(Node& row, const LYMessageItem& message) {
           {.at = row.size().at(0.5, 0.46), .z = 1});
   row.add(state_icon(message.getOpera()), {.at = row.size().at(0.07, 0.5), .z = 1});
   row.add(ui_label(month_and_day(message.getDate()), 24, kInk),
-          {.at = row.size().at(0.94, 0.46), .z = 1});
+          {.at = row.size().at(0.94, 0.46), .z = 1, .anchor = kMiddleRight});
 }
 
 }  // namespace

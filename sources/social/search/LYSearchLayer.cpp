@@ -130,7 +130,7 @@ void LYSearchLayer::add_buttons() {
   Node* search =
       menu->add(picture_button("pic/information/head", method(&LYSearchLayer::searchCallback)),
                 {.at = kSearchButton});
-  search->add(ui_label("搜尋", kTextSize), {.at = search->size().at(0.5, 0.56), .z = 1});
+  search->add(ui_label("搜尋", kTextSize), {.at = search->size().at(0.5, 0.53), .z = 1});
   menu->add(back_button([this] { close(); }), {.at = back_button_place()});
 }
 
