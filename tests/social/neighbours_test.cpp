@@ -1,5 +1,6 @@
 #include "dressing/DressedFigure.h"
 #include "entry/top_bar/screen_edges.h"
+#include "room/companion/PrankMarks.h"
 #include "social/friends/PlayerCell.h"
 #include "social/search/LYSearchLayer.h"
 #include "social/search/search_range.h"
@@ -170,6 +171,7 @@ TEST_P(NeighboursAtWidth, TheLiftedPanelTakesItsFieldsAlong) {
   game.tap(from_middle(kAgeFrom));
   EXPECT_TRUE(game.find_all(is_open_field).empty());
   game.run_for(0.3f);
+  game.wire().answer_next(229, R"({"cmd_id":229,"status":0,"result":{"search_result":{}}})");
   game.tap_text("搜尋");
   game.settle();
   EXPECT_EQ(sent(229),
@@ -257,7 +259,7 @@ TEST_F(Neighbours, TwoPlayersBecomeFriendsAndTheirGiftsArrive) {
   game.play_as(ann);
   game.log_in();
   game.enter_room();
-  EXPECT_TRUE(game.shows_picture("zg_chuochuo_3.png"));
+  EXPECT_EQ(game.wait_for<PrankMarks>().children().size(), 1u);
 }
 
 }  // namespace
