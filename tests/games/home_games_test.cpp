@@ -180,6 +180,18 @@ TEST(Carrier, BombStunsOnlyAtHome) {
   }
 }
 
+TEST(Carrier, DirectTiltRefusesAStepPastTheEdgeButTakesAGentlerOne) {
+  StageDriver game;
+  Carrier* him = game.show(make<Carrier>(Carrier::Handling::kDirect), {.at = {400, 100}});
+  const std::pair<float, float> places_after_tilts[] = {
+      {0.5, 460}, {1, 460}, {0.25, 490}, {-1, 370}};
+  for (const auto& [tilt, place] : places_after_tilts) {
+    him->tilt(tilt);
+    game.run_for(0.2f);
+    EXPECT_NEAR(him->position().x, place, 0.01) << tilt;
+  }
+}
+
 TEST_F(HomeGame, OnlyTapsOnALandedDishCountAndALastBiteLeftLoses) {
   start(kLiveEating);
   const auto bite = [&](int times) {

@@ -24,8 +24,9 @@ def bubbles(size, count):
 def brush():
     """The game holds it by the middle of its canvas, so that is where its head is."""
     stick = rect(-11, 30, 22, 124, shaded(WOOD), 11, line=3) + circle(0, 140, 4, PAPER, line=2)
+    tufts = "".join(f"M-44 {y}H0" for y in range(-42, 43, 12))
     bristles = (rect(-46, -54, 50, 108, shaded(GOLD), 10, line=3)
-                + stroke("".join(f"M-44 {y}H0" for y in range(-42, 43, 12)), darker(GOLD, 0.4), 2.5))
+                + stroke(tufts, darker(GOLD, 0.4), 2.5))
     back = rect(-10, -64, 36, 128, shaded(ROSE), 18, line=3) + icon("heart", 8, 0, 22, WHITE)
     return Picture(220, 280, placed(placed(stick, 8) + bristles + back, 110, 140, angle=-32))
 

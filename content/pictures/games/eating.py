@@ -56,8 +56,9 @@ def donut():
 
 
 def _strawberry(x, y):
+    seeds = "".join(circle(*seed, 1.8, PAPER) for seed in ((-8, 0), (0, -12), (8, 1)))
     return placed(path("M0-26C18-20 26 6 16 12H-16C-26 6-18-20 0-26Z", shaded(TOMATO), line=3)
-                  + "".join(circle(*seed, 1.8, PAPER) for seed in ((-8, 0), (0, -12), (8, 1))), x, y)
+                  + seeds, x, y)
 
 
 def cake():

@@ -46,7 +46,7 @@ def basket(load):
 
 def carrier(mood, load):
     """He stands in the window's bottom edge. The game catches at (50, 40) from the lower left."""
-    holding = Pose(left_arm=arm(22, 60, "fist", reach=0.5), right_arm=arm(6, -80), nod=-5, turn=-0.4)
+    holding = Pose(arm(22, 60, "fist", reach=0.5), arm(6, -80), nod=-5, turn=-0.4)
     return Picture(210, 226, placed(bust(ANYONE, mood, holding), 126, 54, 0.72)
                    + placed(basket(load), 50, 186))
 

@@ -46,21 +46,21 @@ LYGamesEndAnimate::LYGamesEndAnimate(eGamebelong kind, GameGains result)
 }
 
 void LYGamesEndAnimate::show_title_word(std::size_t index) {
-  if (index == kTitle.size()) return show_band();
+  if (index == kTitle.size()) return callBack5();
   const TitleWord& word = kTitle[index];
   add(Sprite::create(word.picture), {.at = centre() + word.place, .z = kWordDepth})
       ->run(swell(0.1f, 0.05f, [this, index] { show_title_word(index + 1); }));
 }
 
-void LYGamesEndAnimate::show_band() {
+void LYGamesEndAnimate::callBack5() {
   const bool at_home = kind_ == eGamebelong::kHome;
   if (!at_home) audio().stop_effects();
   add(Sprite::create(at_home ? "pic/common/games_s_bg2.png" : "pic/common/games_s_bg3.png"),
       {.at = centre() + kBandPlace, .z = kWordDepth})
-      ->run(swell(0.4f, 0.1f, method(&LYGamesEndAnimate::show_result)));
+      ->run(swell(0.4f, 0.1f, method(&LYGamesEndAnimate::callBack6)));
 }
 
-void LYGamesEndAnimate::show_result() {
+void LYGamesEndAnimate::callBack6() {
   if (result_.exp > 0) show_gains();
   add(Sprite::create("pic/common/games_s_star.png"),
       {.at = centre() + kCardPlace, .z = kResultDepth});

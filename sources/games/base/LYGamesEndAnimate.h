@@ -26,9 +26,13 @@ class LYGamesEndAnimate : public ModalLayer {
   bool on_touch_began(const Touch& touch) override;
 
  private:
+  // Each step begins when the animation of the one before ends.
   void show_title_word(std::size_t index);
-  void show_band();
-  void show_result();
+  /// Shows the band.
+  void callBack5();
+  /// Shows the gains and the stars.
+  void callBack6();
+
   void show_gains();
   void delayToExit() { may_leave_ = true; }
 
