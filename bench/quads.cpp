@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/desktop/Window.h"
+#include "bench/frames.h"
 #include "platform/render/Texture.h"
 #include "tests/support/StageDriver.h"
 
@@ -17,19 +17,6 @@ constexpr Colour kInk{232, 87, 143, 128};
 constexpr float kSwing = 60;
 
 Point home_of(int sprite) { return {50 + sprite * 37 % 480, 50 + sprite * 101 % 1036}; }
-
-SDL_Renderer* device_of_only_window() {
-  Uint32 id = 1;
-  while (!SDL_GetWindowFromID(id)) ++id;
-  return SDL_GetRenderer(SDL_GetWindowFromID(id));
-}
-
-/// Reading a pixel back makes the frame's drawing happen inside the measured time.
-void finish_frame(SDL_Renderer* device) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_RenderReadPixels(device, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
 
 void raw_quads(benchmark::State& state) {
   StageDriver driver;
@@ -60,7 +47,7 @@ void raw_quads(benchmark::State& state) {
     SDL_RenderGeometry(device, texture, vertices.data(), 4 * kSprites, indices.data(),
                        6 * kSprites);
     SDL_RenderPresent(device);
-    finish_frame(device);
+    finish_frame();
   }
   SDL_DestroyTexture(texture);
 }
@@ -73,13 +60,10 @@ void scene_quads(benchmark::State& state) {
     driver.show(Sprite::create(square), {.at = home_of(sprite)})
         ->run(forever(sequence(move_by(1, {kSwing, 0}), move_by(1, {-kSwing, 0}))));
   }
-  Window& window = driver.window();
   Canvas canvas;
   for ([[maybe_unused]] auto _ : state) {
     driver.step();
-    driver.runtime().draw(canvas);
-    window.present(canvas);
-    finish_frame(device_of_only_window());
+    show_frame(driver, canvas);
   }
 }
 
