@@ -21,7 +21,8 @@ enum Field {
 };
 
 constexpr int kSections = 7;
-/// The form works the age out from any year of four digits, and its other fields must still be saved.
+/// The form works the age out from any year of four digits, and its other fields must still be
+/// saved.
 constexpr int kOldestAge = 9999;
 constexpr std::size_t kLongestDescription = 300;
 constexpr char kSectionFilled[] = "profile_section";

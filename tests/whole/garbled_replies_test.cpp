@@ -3,10 +3,10 @@
 #include <limits>
 #include <random>
 
+#include "platform/ui/Button.h"
 #include "server/wire/json.h"
 #include "tests/support/Journey.h"
 #include "tests/support/WireClient.h"
-#include "platform/ui/Button.h"
 #include "widgets/NQButton.h"
 
 namespace heartroom {
