@@ -35,6 +35,8 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   std::error_code error;
   if (fs::create_directories(path_, error)) fs::permissions(path_, fs::perms::owner_all, error);
   if (error) refuse(error.message());
+  // An old log can be written to even in a folder that takes no new file.
+  if (access(path_.c_str(), W_OK) != 0) refuse(std::strerror(errno));
 
   log_file_ =
       open((path_ + "/heartroom.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

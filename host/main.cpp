@@ -71,7 +71,9 @@ void play(const Options& options) {
 }  // namespace heartroom
 
 int main(int argc, char** argv) try {
+  // Either would end the game without a word, where a failed write is reported.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   heartroom::Options options;
   CLI::App command_line("Heartroom: a dating, dress-up and companion-raising game.", "heartroom");
   command_line

@@ -110,6 +110,8 @@ class StageDriver {
   /// Moves the calendar on without running frames.
   void skip_time(int seconds);
   void allow_missing_pictures() { missing_pictures_allowed_ = true; }
+  /// Throws, with a list of what is on screen.
+  [[noreturn]] void fail(const std::string& why);
 
  protected:
   void start_runtime(int window_width);
@@ -121,7 +123,6 @@ class StageDriver {
 
   static Node* first(const std::vector<Node*>& nodes) { return nodes.empty() ? nullptr : nodes[0]; }
   Node& wait_for_node(const std::function<Node*()>& search, const std::string& what, float seconds);
-  [[noreturn]] void fail(const std::string& why);
 
   TemporaryFolder data_folder_;
   std::unique_ptr<Clock> clock_;

@@ -51,6 +51,8 @@ class Wire : public stage::HttpTransport {
 
   /// Whether a reply that was not delayed on purpose is still to come.
   bool is_busy() const;
+  /// Whether no reply at all is to come.
+  bool is_idle() const { return flights_.empty(); }
   /// Forgets what is under way, as when the game is closed.
   void hang_up() { flights_.clear(); }
 
