@@ -1,6 +1,7 @@
 #include "tests/story/Reader.h"
 
 #include "server/store/Database.h"
+#include "story/chapters/ChapterPanel.h"
 #include "story/chapters/LYQingJingLayer.h"
 #include "story/player/ChoiceBars.h"
 #include "story/player/LYStoryResult.h"
@@ -10,28 +11,35 @@
 namespace heartroom {
 namespace {
 
-constexpr int kCompanion = 101;
 constexpr float kLongestChapterSeconds = 120;
 
 }  // namespace
 
-void Reader::pass_chapters(int count) {
+Reader::Reader(int companion, int series) : companion_(companion), series_(series) {
+  server::AccountSeed seed = account_at_level(8);
+  seed.companions = {companion};
+  add_account(seed);
+  if (series != kFirstStorySeries) pass_chapters(kChaptersPerSeries, kFirstStorySeries);
+}
+
+void Reader::pass_chapters(int count, int series) {
   for (int chapter = 1; chapter <= count; ++chapter) {
     database().run(
         "INSERT INTO chapters SELECT id, ?, ?, ?, 1, 0 FROM players WHERE account IS NOT NULL",
-        kCompanion, kFirstStorySeries, chapter);
+        companion_, series, chapter);
   }
 }
 
 void Reader::go_to_chapters(int window_width) {
   log_in(window_width);
-  enter_room(kCompanion);
+  enter_room(companion_);
   open_chapter_list();
 }
 
 void Reader::open_chapter_list() {
   tap_picture("m_qingjing1.png");
   wait_for<LYQingJingLayer>();
+  if (series_ != kFirstStorySeries) tap_picture(format("qj_s%d_normal.png", series_ / 100 - 800));
 }
 
 void Reader::tap_chapter(int chapter) {
@@ -42,10 +50,10 @@ void Reader::tap_chapter(int chapter) {
 }
 
 void Reader::start_chapter(int chapter) {
-  tap_chapter(chapter);
+  if (!find<ChapterPanel>()) tap_chapter(chapter);
   tap_picture("qj_chapterStart_normal.png");
   wait_for<LYStoryScene>();
-  script_->config_with_file(lines_file(kFirstStorySeries, kCompanion, chapter));
+  script_->config_with_file(lines_file(series_, companion_, chapter));
   wait_until([&] { return !said().empty(); }, "the first line");
 }
 

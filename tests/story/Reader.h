@@ -1,17 +1,18 @@
 #pragma once
 
+#include "core/model/LYStory.h"
 #include "story/script/LYDialogs.h"
 #include "tests/support/Journey.h"
 
 namespace heartroom {
 
-/// A player of level 8 who reads the stories of companion 101.
+/// A player of level 8 who reads one series of one companion.
 class Reader : public Player {
  public:
-  Reader() { add_account(account_at_level(8)); }
+  explicit Reader(int companion = 101, int series = kFirstStorySeries);
 
-  /// Marks the first chapters of the first series as passed, before logging in.
-  void pass_chapters(int count);
+  /// Marks the first chapters of a series as passed, before logging in.
+  void pass_chapters(int count, int series = kFirstStorySeries);
 
   /// Logs in, and goes through the room to the chapter list.
   void go_to_chapters(int window_width = kNarrowWindow);
@@ -19,7 +20,7 @@ class Reader : public Player {
   void open_chapter_list();
   /// Scrolls to the chapter's card and taps its arrow.
   void tap_chapter(int chapter);
-  /// From the list, up to the first character of the first line.
+  /// From the list or the chapter's panel, up to the first character of the first line.
   void start_chapter(int chapter);
 
   void tap_page() { tap(window_size().at(0.5, 0.8)); }
@@ -40,6 +41,8 @@ class Reader : public Player {
  private:
   bool ends_well(int position) const;
 
+  const int companion_;
+  const int series_;
   Ref<LYDialogs> script_ = LYDialogs::create();
 };
 

@@ -80,6 +80,38 @@ TEST_P(StoryAtWidth, ABadEndPaysAndOpensNothing) {
   EXPECT_FALSE(can_open(2));
 }
 
+/// A companion, one of his series, and the width of the window.
+using Role = std::tuple<int, int, int>;
+class EverySeries : public testing::TestWithParam<Role> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Story, EverySeries,
+    testing::Values(Role{101, 80100, kNarrowWindow}, Role{102, 80100, kWideWindow},
+                    Role{103, 80100, kNarrowWindow}, Role{104, 80100, kWideWindow},
+                    Role{105, 80100, kNarrowWindow}, Role{106, 80100, kWideWindow},
+                    Role{107, 80100, kNarrowWindow}, Role{108, 80100, kWideWindow},
+                    Role{101, 80200, kWideWindow}, Role{102, 80200, kNarrowWindow},
+                    Role{103, 80200, kWideWindow}, Role{104, 80300, kNarrowWindow}));
+
+TEST_P(EverySeries, CanBeOpenedAndItsFirstChapterPassed) {
+  const auto [companion, series, window_width] = GetParam();
+  Reader game(companion, series);
+  game.go_to_chapters(window_width);
+  game.tap_chapter(1);
+  game.screenshot(format("series-%d-%d-panel", series, companion));
+
+  game.start_chapter(1);
+  game.tap_until_choices();
+  game.run_for(1);
+  game.screenshot(format("series-%d-%d-choices", series, companion));
+  game.read_to_end(true);
+  game.leave_result();
+
+  game.open_chapter_list();
+  game.tap_chapter(2);
+  EXPECT_TRUE(game.find<ChapterPanel>());
+}
+
 TEST_F(Story, TheSixthChapterOpensTheNextSeries) {
   begin(6);
   game.read_to_end(true);

@@ -24,7 +24,7 @@ constexpr Kind kKinds[] = {
     {kAskEnergy, "%s向您索要體力", "玩家%s向您索要體力,是否贈予?", GW_BUTTON_TYPE{2103}},
     {kSendFlower, "%s向您贈送花朵", "玩家%s送給您一朵鮮花,現在是否領取?", GW_BUTTON_TYPE{2201}},
     {kSendEnergy, "%s向您贈送體力", kTakeEnergy, GW_BUTTON_TYPE{2202}},
-    {kPlayedWithCompanion, "主人的偶霸被%s玩了~", kTakeEnergy, GW_BUTTON_TYPE{2202}},
+    {kPlayedWithCompanion, "%s來陪主人的偶霸玩了~", kTakeEnergy, GW_BUTTON_TYPE{2202}},
 };
 
 }  // namespace
