@@ -45,13 +45,16 @@ std::optional<Size> measure_jpeg(std::string_view bytes) {
 Bitmap Bitmap::decode(std::string_view file_bytes) {
   static std::once_flag decoders_loaded;
   std::call_once(decoders_loaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-  const Surface loaded{IMG_Load_RW(
+  Surface surface{IMG_Load_RW(
       SDL_RWFromConstMem(file_bytes.data(), static_cast<int>(file_bytes.size())), SDL_TRUE)};
-  if (!loaded) return {};
-  const Surface plain{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-  if (!plain) return {};
-  const auto* first = static_cast<const Colour*>(plain->pixels);
-  return {plain->w, plain->h, {first, first + static_cast<std::ptrdiff_t>(plain->w) * plain->h}};
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+  const auto* first = static_cast<const Colour*>(surface->pixels);
+  return {surface->w,
+          surface->h,
+          {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
 }
 
 std::optional<Size> Bitmap::measure(std::string_view file_bytes) {

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 
 namespace stage {
 namespace {
+
+constexpr int kLargeBlockBytes = 256 << 10;
 
 static_assert(sizeof(Canvas::Vertex) == sizeof(SDL_Vertex));
 
@@ -56,6 +59,8 @@ int rounded(float number) { return static_cast<int>(std::lround(number)); }
 Renderer::Renderer(SDL_Renderer* device)
     : device_(device),
       premultiplies_(SDL_SetRenderDrawBlendMode(device, premultiplied_blend(Blend::kNormal)) == 0) {
+  // Large blocks of pixels go straight back to the system, instead of fragmenting the heap.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 void Renderer::present(const Canvas& canvas) {

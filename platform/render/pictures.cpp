@@ -14,16 +14,21 @@
 namespace stage {
 namespace {
 
-constexpr std::size_t kSparedBytes = std::size_t{24} << 20;
+constexpr std::size_t kSparedBytes = std::size_t{40} << 20;
 
 struct CachedPicture {
   Frame frame;
   std::uint64_t last_use = 0;
 };
 
+struct SheetPlace {
+  std::string page;
+  Rect area;
+};
+
 struct Cache {
   std::unordered_map<std::string, CachedPicture> pictures;
-  std::unordered_map<std::string, Frame> frames;
+  std::unordered_map<std::string, SheetPlace> frames;
   std::unordered_map<std::string, Animation> animations;
   std::set<std::string> sheets;
   std::vector<std::string> missing;
@@ -63,22 +68,24 @@ Frame picture(const std::string& path) {
 void load_sheet(const std::string& list_path) {
   if (!cache().sheets.insert(list_path).second) return;
   const Value list = read_property_list(list_path);
-  if (!list.contains("texture")) {
+  if (!list.contains("frames")) {
     note_missing(list_path);
     return;
   }
   const std::string folder = list_path.substr(0, list_path.rfind('/') + 1);
-  const Frame whole = picture(folder + list["texture"].as_text());
   for (const std::string& name : list["frames"].keys()) {
     const Value& place = list["frames"][name];
     const Rect area{place["x"].as_int(), place["y"].as_int(), place["width"].as_int(),
                     place["height"].as_int()};
-    if (whole) cache().frames[name] = {whole.texture, area, name};
+    cache().frames[name] = {folder + place["texture"].as_text(), area};
   }
 }
 
 Frame sheet_frame(const std::string& name) {
-  return has_sheet_frame(name) ? cache().frames[name] : note_missing(name);
+  if (!has_sheet_frame(name)) return note_missing(name);
+  const SheetPlace& place = cache().frames[name];
+  const Frame page = picture(place.page);
+  return page ? Frame{page.texture, place.area, name} : Frame{};
 }
 
 bool has_sheet_frame(const std::string& name) { return cache().frames.contains(name); }

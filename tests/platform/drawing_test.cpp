@@ -95,10 +95,10 @@ TEST_F(Drawing, BarsSlicesStripsAndSheetsShowTheRightParts) {
   }
   driver.show(NineSlice::create(kQuarters, {300, 100}), {.at = {150, 150}});
   driver.show(StripLabel::create("1x0", kQuarters, {30, 60}), {.at = {0, 300}});
-  const auto place = Value::dictionary({{"x", 30}, {"y", 0}, {"width", 30}, {"height", 30}});
+  const auto place = Value::dictionary(
+      {{"texture", kQuarters}, {"x", 30}, {"y", 0}, {"width", 30}, {"height", 30}});
   write_property_list(writable_path("sheet.plist"),
-                      Value::dictionary({{"texture", kQuarters},
-                                         {"frames", Value::dictionary({{"leaf", place}})}}));
+                      Value::dictionary({{"frames", Value::dictionary({{"leaf", place}})}}));
   load_sheet("sheet.plist");
   driver.show(Sprite::from_sheet("leaf"), {.at = {500, 500}});
   driver.run_for(0.1f);
@@ -200,7 +200,7 @@ TEST_F(Drawing, AMissingOrDamagedPictureIsLoggedOnceAndDrawsNothing) {
 TEST_F(Drawing, APurgeFreesOldPicturesButNotThoseInUse) {
   Bitmap{2000, 2000, std::vector<Colour>(2000 * 2000)}.save_png(writable_path("0"));
   std::vector<Weak<Texture>> textures;
-  for (const char* name : {"1", "2", "3", "4"}) {
+  for (const char* name : {"1", "2", "3", "4", "5"}) {
     std::filesystem::copy(writable_path("0"), writable_path(name));
     textures.emplace_back(picture(name).texture);
     if (textures.size() == 1) driver.show(Sprite::create(name));
