@@ -53,6 +53,7 @@ MOODS = {
     "shy": Mood("waver", 0.86, -3, 0.5, 0.85, glance=2.8),
     "surprised": Mood("gasp", 1.25, -1.5, 4),
     "sad": Mood("down", 0.72, -5.2, 0, 0.2, glance=-1, tearful=True),
+    "downcast": Mood("down", 0.72, -5.2, 0, 0.2, glance=-1),
     "cross": Mood("pout", 0.76, 4.8, -1.2, 0.14),
     "smirk": Mood("smirk", 0.78, 1, 0.8, glance=-1.8),
     "blink": Mood("smile", 0),

@@ -3,6 +3,7 @@
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
 #include "core/tutorial_keys.h"
+#include "entry/profile/LYInformationLayer.h"
 #include "platform/audio/Audio.h"
 #include "room/LYMainScene.h"
 #include "room/level/LYLevelUp.h"
@@ -209,6 +210,24 @@ TEST_F(Story, ALevelUpIsCelebratedBeforeTheRoom) {
   game.leave_result();
   EXPECT_TRUE(game.find<LYMainScene>());
   EXPECT_FALSE(game.find<LYLevelUp>());
+}
+
+TEST_F(Story, ReachingLevelSevenOpensTheProfileFormOverTheResult) {
+  game.database().run("UPDATE players SET level = 6, exp = 1649 WHERE account IS NOT NULL");
+  begin();
+  game.read_to_end(true);
+  game.leave_result();
+  game.run_for(5);
+  game.tap_picture("ui_btn_take_normal.png");
+  game.wait_for<LYInformationLayer>();
+  game.screenshot("story-profile-form");
+  game.leave_result();
+  ASSERT_TRUE(game.find<LYInformationLayer>());
+
+  game.tap_picture("sc_back_normal.png");
+  EXPECT_FALSE(game.shows_box());
+  game.leave_result();
+  EXPECT_TRUE(game.find<LYMainScene>());
 }
 
 TEST_F(Story, AtLevelZeroTheEndingIsTheTutorialsFirstStep) {

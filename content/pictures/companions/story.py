@@ -20,10 +20,11 @@ HEAD = Canvas(0, FACE_CENTRE, 300, 820, SCALE)
 NECK = Canvas(0, FACE_CENTRE + 136.5 / SCALE, 70, 110, SCALE)
 BODY = Canvas(4.5 / SCALE, FACE_CENTRE + 440 / SCALE, 700, 1060, SCALE)
 
-HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "sad", 7: "cross",
-         8: "smirk"}
+HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "downcast",
+         7: "cross", 8: "smirk"}
 BEARINGS = {"smile": Pose(nod=2.5), "laugh": Pose(nod=-3), "shy": Pose(nod=3, turn=-1.5),
-            "sad": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2), "smirk": Pose(nod=-3, turn=1.8)}
+            "downcast": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2),
+            "smirk": Pose(nod=-3, turn=1.8)}
 
 # Each has his own way of standing at ease.
 _ARMS_FOLDED = Pose(arm(7, -100, "tucked", reach=0.95), arm(7, -108, "fist"))
@@ -36,6 +37,8 @@ GESTURES = {HAND_ON_HEART: Pose(ON_HEART, BEHIND_BACK), OPEN_HAND: Pose(ON_HIP, 
 # The chapter list shows him in one of these, with the head that has the pose's own number.
 COVERS = {HAND_ON_HEART: "smile", OPEN_HAND: "calm"}
 SERIES_CASTS = {80100: tuple(CAST), 80200: (101, 102, 103), 80300: (104,)}
+# His chef's whites would not do for the series in which he is a doctor.
+DAYS_OFF = {103: Outfit(tops.cable_knit(CAST[103].colour), LOOKS[103].outfit.trousers)}
 
 
 def _outfits(companion):
@@ -43,7 +46,7 @@ def _outfits(companion):
     shirt = tops.office_shirt(lighter(colour, 0.75), colour)
     outfits = {BUTLER_SUIT: Outfit(tops.waistcoat(lighter(colour, 0.1)), BUTLER.trousers,
                                    coat=BUTLER.coat),
-               OWN_CLOTHES: LOOKS[companion].outfit}
+               OWN_CLOTHES: DAYS_OFF.get(companion, LOOKS[companion].outfit)}
     if companion in SERIES_CASTS[80200]:
         outfits[WORK_CLOTHES] = Outfit(shirt, trousers.slacks(CHARCOAL), coat=coats.lab_coat(),
                                        accessory=accessories.stethoscope())

@@ -73,12 +73,12 @@ def _collection_bar():
 
 
 def _description_bubble():
-    return Picture(640, 252, ui.bubble(440, 180, "left", 0.35, ui.NIGHT).at(186, 32))
+    return Picture(640, 252, ui.bubble(440, 188, "left", 0.35, ui.NIGHT).at(186, 32))
 
 
 def bake(pack):
     pictures = {
-        "bg": ui.panel(*BOARD),
+        "bg": ui.panel(*BOARD, dark=True),
         "title_bg": ui.plate(148, 62, opacity=0.9),
         "unCross": _passed_seal(),
         "Cross": _open_seal(),

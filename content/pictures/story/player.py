@@ -1,4 +1,4 @@
-"""The story player: the text box with its buttons, the choice bars and the log's arrows."""
+"""The story player: the text box with its buttons, the choice bars, the log's page and arrows."""
 
 from baker.picture import Picture
 from kit import ui
@@ -9,20 +9,27 @@ from kit.svg import circle, gradient, placed, rect, shaded, stroke
 FOLDER = "pic/qingjing/storyscene"
 # With this size the rule on the box falls between the speaker's name and his words.
 TEXT_BOX = (852, 290)
+HEM = (852, 130)
+LOG_PAGE = (852, 980)
 BAR = (610, 76)
 BUTTON = 74
 EFFECT_FRAMES = 3
 
 
-def _text_box():
-    width, height = TEXT_BOX
+def _band(width, height, opacity):
     lace = "".join(circle(x, y, 7, BLUSH) for x in range(6, width, 14) for y in (8, height - 8))
     body = (0, 9, width, height - 18)
     seams = f"M0 19H{width}M0 {height - 19}H{width}"
-    return Picture(width, height, lace + rect(*body, gradient((ui.NIGHT, 0.95), (PLUM, 0.95)))
+    return Picture(width, height, lace + rect(*body, gradient((ui.NIGHT, opacity), (PLUM, opacity)))
                    + rect(*body, ui.dots(BLUSH, 0.05))
                    + stroke(f"M0 9H{width}M0 {height - 9}H{width}", BLUSH, 5)
                    + stroke(seams, BLUSH, 1.5, stroke_dasharray="7 7", opacity=0.5))
+
+
+def _hem():
+    """Hangs from the text box to below the window."""
+    return Picture(*HEM, rect(0, 0, *HEM, darker(PLUM, 0.2))
+                   + rect(0, 0, *HEM, ui.stripes(BLUSH, 0.05)))
 
 
 def _rule():
@@ -52,7 +59,9 @@ def bake(pack):
     log = ui.round_button(BUTTON, "book", LAVENDER, "回顧")
     back = ui.round_button(BUTTON, "undo", LAVENDER)
     pictures = {
-        "di": _text_box(),
+        "di": _band(*TEXT_BOX, 0.97),
+        "hem": _hem(),
+        "log_page": _band(*LOG_PAGE, 1),
         "fhxian": _rule(),
         "zidong1": ui.round_button(BUTTON, "play", MINT, "自動"),
         "kuaijin1": ui.round_button(BUTTON, "fast_forward", GOLD, "快轉"),

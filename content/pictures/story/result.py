@@ -15,16 +15,17 @@ CRACK = ((0, -60), (-14, -28), (14, -2), (-12, 28), (10, 56), (0, 110))
 
 
 def _backdrop():
-    middle = 440
+    """Its shade is wide enough to hide the story's last words, which the hint lies below."""
+    middle = 640
     hint = ui.tag(210, 42, "輕觸畫面繼續", LAVENDER)
     return Picture(2 * middle, 2 * middle,
-                   circle(middle, middle, middle, radial((PLUM, 0.9), (PLUM, 0.8), (PLUM, 0)))
+                   circle(middle, middle, middle, radial(*[(PLUM, 0.94)] * 5, (PLUM, 0)))
                    + path(scallop_outline(middle, middle, 300, 28), BLUSH, line=3)
                    + circle(middle, middle, 272, gradient(ui.NIGHT, PLUM), line=3)
                    + circle(middle, middle, 272, ui.dots(BLUSH, 0.08))
                    + circle(middle, middle, 258, "none", stroke=BLUSH, stroke_width=2,
                             stroke_dasharray="7 7", opacity=0.6)
-                   + ui.centred(hint, middle, middle + 280))
+                   + ui.centred(hint, middle, middle + 430))
 
 
 def _full_heart():

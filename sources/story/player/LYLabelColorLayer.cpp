@@ -12,11 +12,12 @@ namespace heartroom {
 namespace {
 
 constexpr Colour kVeil{150, 150, 150, 180};
-constexpr Colour kTextOutline{74, 37, 72};
 constexpr int kTouchPriority = -129;
 constexpr int kButtonPriority = -138;
 constexpr int kTextDepth = 10;
 constexpr int kTextTag = 489335;
+// The text's box is as wide as the window, so this is what gives it margins.
+constexpr float kTextScale = 0.93f;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ LYLabelColorLayer::LYLabelColorLayer(const std::string& unfinished_page)
     : ModalLayer(kVeil, kTouchPriority), pages_(store().getStoryLabelArr()) {
   if (!unfinished_page.empty()) pages_.push_back(unfinished_page);
 
+  add(Sprite::create("pic/qingjing/storyscene/qj_log_page.png"), {.at = centre()});
   Menu* menu = add(Menu::at_origin(kButtonPriority));
   SpeechBox::add_back_button(*menu, [] { post(notification::kLineLogClosed); });
   previous_ = menu->add(picture_button("pic/haoyou/hy_zuojiantou", [this] { turn_page(-1); }),
@@ -46,13 +48,10 @@ void LYLabelColorLayer::creatLabel() {
   if (pages_.empty()) return;
 
   log_line("str ==== %s", pages_[page_].c_str());
-  const TextStyle style{.font = kUiFont,
-                        .size = 30,
-                        .box{width(), 0.8 * height()},
-                        .align = Align::kLeft,
-                        .outline = 3,
-                        .outline_colour = kTextOutline};
-  add(fitted_label(pages_[page_], style), {.at = centre(), .z = kTextDepth, .tag = kTextTag});
+  const TextStyle style{
+      .font = kUiFont, .size = 30, .box{width(), 0.8 * height()}, .align = Align::kLeft};
+  add(fitted_label(pages_[page_], style),
+      {.at = centre(), .z = kTextDepth, .tag = kTextTag, .scale = kTextScale});
 }
 
 }  // namespace heartroom

@@ -8,6 +8,7 @@ namespace {
 constexpr char kRule[] = "pic/qingjing/storyscene/qj_fhxian.png";
 constexpr float kBackButtonX = -265;
 constexpr float kModeColumn = 0.92f;
+constexpr float kHemOverlap = 10;
 
 constexpr float kTravel = 500;
 constexpr float kOvershoot = 35;
@@ -44,6 +45,8 @@ SpeechBox::SpeechBox(const Handler<ReadingMode>& mode_tapped, Callback back_tapp
   tray_ = add(Node::create(), {.at = {0, -kTravel}});
   auto* band =
       tray_->add(Sprite::create("pic/qingjing/storyscene/qj_di.png"), {.at = Spot{0, 0.198}});
+  band->add(Sprite::create("pic/qingjing/storyscene/qj_hem.png"),
+            {.at = {band->width() / 2, kHemOverlap}, .z = -1, .anchor = kTopCentre});
   name_plate_ =
       band->add(Sprite::create(kRule), {.at = {215 - side_margin(), 205}, .visible = false});
   tray_->add(Sprite::create(kRule), {.at = at_side({kBackButtonX, 0.0045})});
