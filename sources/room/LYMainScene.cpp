@@ -40,7 +40,7 @@ void LYMainScene::on_enter() {
   update_news_animation();
   observe_replies();
   observe(notification::kCompanionRenamed, &LYMainScene::isModifyTheName);
-  observe(notification::kUpdateMoney, &LYBaseScene::update_display);
+  observe(notification::kUpdateMoney, &LYMainScene::updatMoney);
   observe(notification::kMailClosedOverRoom, &LYMainScene::on_mail_closed);
   observe_tutorial();
   net().http_706_get_dailyMission_list(user_id());
@@ -60,7 +60,7 @@ void LYMainScene::observe_replies() {
 }
 
 void LYMainScene::on_exit() {
-  fan_->close();
+  fan_->qipao1ByAction();
   LYBaseScene::on_exit();
 }
 
@@ -202,7 +202,7 @@ void LYMainScene::update_news_animation() {
 // Touches on the companion.
 
 void LYMainScene::fmCallBack() {
-  fan_->close();
+  fan_->qipao1ByAction();
   stroking_ = !stroking_;
 }
 
@@ -267,8 +267,7 @@ void LYMainScene::observe_tutorial() {
 }
 
 void LYMainScene::openRenWuYD() {
-  if (tutorial::is_first_task_due())
-    lay_tutorial_overlay(static_cast<int>(tutorial::RoomStep::kTask));
+  if (tutorial::is_first_task_due()) lay_tutorial_overlay(tutorial::RoomStep::kTask);
 }
 
 void LYMainScene::goto_renwu() {

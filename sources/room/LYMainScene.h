@@ -4,6 +4,7 @@
 
 #include "core/LYFondleItem.h"
 #include "core/model/LYLives.h"
+#include "core/tutorial_keys.h"
 #include "entry/LYBaseScene.h"
 #include "widgets/LYPromptBoxLayer.h"
 #include "widgets/NQButton.h"
@@ -39,6 +40,7 @@ class LYMainScene : public LYBaseScene, public NQButtonListener, public LYPrompt
 
   // Building, in LYMainScene_layout.cpp.
   void add_companion();
+  void initClothes(int clothes_flag);
   void add_plates();
   void begin_prank_mode();
   void begin_normal_mode();
@@ -47,7 +49,7 @@ class LYMainScene : public LYBaseScene, public NQButtonListener, public LYPrompt
   void addStoryPet();
   void addQiPao();
   Ref<NQButton> make_button(NQButton::Setup setup);
-  void lay_tutorial_overlay(int variant);
+  void lay_tutorial_overlay(tutorial::RoomStep step);
 
   // Buttons.
   void request_hub();
@@ -72,6 +74,7 @@ class LYMainScene : public LYBaseScene, public NQButtonListener, public LYPrompt
   void notification_501_callback_0702();
   void notification_901_callback();
   void isModifyTheName();
+  void updatMoney() { update_display(); }
   void on_mail_closed();
   void on_story_reward(int reward_type);
   void abandon_story_claim();

@@ -60,8 +60,8 @@ LYMainScene::LYMainScene() : night_(is_night(store().getHour())) {
   add_plates();
 
   const tutorial::RoomStep step = tutorial::begin_room();
-  if (step != tutorial::RoomStep::kNone) lay_tutorial_overlay(static_cast<int>(step));
-  if (step == tutorial::RoomStep::kGame) fan_->open();
+  if (step != tutorial::RoomStep::kNone) lay_tutorial_overlay(step);
+  if (step == tutorial::RoomStep::kGame) fan_->qipao1GoAction();
   enable_back_key_soon();
 }
 
@@ -76,6 +76,10 @@ void LYMainScene::add_companion() {
                                        .skin = wears_skin(companion)}),
                 {.at = kPlaceInRoom, .z = kFigureDepth});
   reactions_ = make<TouchReactions>(*this, *figure_);
+}
+
+void LYMainScene::initClothes(int clothes_flag) {
+  figure_->dress(store().getCurPetClothes(), clothes_flag);
 }
 
 Ref<NQButton> LYMainScene::make_button(NQButton::Setup setup) {
@@ -106,10 +110,10 @@ void LYMainScene::add_plates() {
 }
 
 void LYMainScene::begin_prank_mode() {
-  figure_->dress(store().getCurPetClothes(), store().getClothes_Flag());
+  initClothes(store().getClothes_Flag());
   const auto is_covered = [this] { return child<LYDailyMissionLayer>(kDailyPanelTag)->is_open(); };
   const auto cleaned = [this](PrankCleaning::Way way) {
-    figure_->dress(store().getCurPetClothes());
+    initClothes(0);
     begin_normal_mode();
     update_news_animation();
     if (way == PrankCleaning::Way::kMarkByMark) addStoryPet();
@@ -192,8 +196,8 @@ void LYMainScene::addQiPao() {
              {.z = kFanDepth});
 }
 
-void LYMainScene::lay_tutorial_overlay(int variant) {
-  add(screens().room_overlay(variant), {.z = room::kPopupDepth, .tag = kOverlayTag});
+void LYMainScene::lay_tutorial_overlay(tutorial::RoomStep step) {
+  add(screens().room_overlay(static_cast<int>(step)), {.z = room::kPopupDepth, .tag = kOverlayTag});
 }
 
 }  // namespace heartroom

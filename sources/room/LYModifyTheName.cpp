@@ -5,7 +5,7 @@
 #include "core/notification_names.h"
 #include "entry/layout.h"
 #include "entry/name_check.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
 #include "widgets/text/name_fields.h"
@@ -27,18 +27,11 @@ LYModifyTheName::LYModifyTheName() {
             {.at = Spot{-100, 0.455}});
   menu->add(picture_button("pic/common/gw_btn_cancel", method(&LYModifyTheName::close)),
             {.at = Spot{100, 0.455}});
-  add_name_field();
+  field_ = add(LYMainTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 50),
+               {.at = Spot{0, 0.531}, .z = 5});
+  field_->set_colour(kBlack);
   listen_for_touches(kTouchPriority, Touches::kSwallow);
   enable_back_key_soon();
-}
-
-void LYModifyTheName::add_name_field() {
-  field_ = add(LYMainTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 25),
-               {.at = Spot{0, 0.531}, .z = 5, .scale = 2});
-  TextStyle style = field_->style();
-  style.colour = kBlack;
-  style.outline = 1;
-  field_->set_style(style);
 }
 
 void LYModifyTheName::on_enter() {

@@ -17,7 +17,6 @@ class LYModifyTheName : public ScreenLayer {
  private:
   void on_enter() override;
   void keyBackClicked() override { close(); }
-  void add_name_field();
   void qdCallBack();
   void notification_103_callback();
   void close();

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kNumberBox = "pic/daily/r_num_box.png";
 constexpr const char* kPrizeIcon = "pic/qingjing/qingjinglayer/reward/qj_reward_type%d.png";
 constexpr int kDiamondIcon = 2;
+/// How high the writing lies on a number box.
+constexpr float kNumberLine = 20;
 
 enum BoxKind : unsigned { kNoBox = 0, kFirstSeriesBox, kLaterSeriesBox };
 enum Outcome { kOpened = 1, kTreasure, kPrize };
@@ -54,8 +56,8 @@ Animation glitter() {
 Ref<Sprite> price_tag() {
   auto tag = Sprite::create(kNumberBox);
   tag->add(Sprite::create(format(kPrizeIcon, kDiamondIcon)),
-           {.at = tag->size().at(0.3, 0.5), .scale = 0.7f});
-  tag->add(ui_label("-2", 26, kYellow), {.at = tag->size().at(0.7, 0.5)});
+           {.at = {0.3 * tag->width(), kNumberLine}, .scale = 0.7f});
+  tag->add(ui_label("-2", 26, kYellow), {.at = {0.7 * tag->width(), kNumberLine}});
   return tag;
 }
 
@@ -135,11 +137,10 @@ void LYStoryPet::show_prize(const StoryReward& reward) {
   treasure_->remove_children();
   Node* icon = effects_->add(Sprite::create(format(kPrizeIcon, reward.reward_type)),
                              {.at = box_->size().at(0.5, 1)});
-  Node* amount =
-      icon->add(Sprite::create(kNumberBox), {.at = icon->size().at(0.5, 0), .anchor = kTopCentre});
+  Node* amount = icon->add(Sprite::create(kNumberBox), {.at = icon->size().at(0.5, -0.15)});
   amount->set_cascades(true);
   amount->add(ui_label(format("+%d", reward.reward_num), 26, kYellow),
-              {.at = amount->size().centre()});
+              {.at = {amount->width() / 2, kNumberLine}});
   amount->run(sequence(fade_out(1), call([this, reward] { ActionCallback(reward); })));
 }
 

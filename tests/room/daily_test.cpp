@@ -15,15 +15,20 @@ constexpr char kTick[] = "ui_right.png";
 constexpr Spot kQuizDraw{225, 0.33};
 constexpr Spot kSecondMissionDraw{220, 0.646};
 
+/// Taps twice, since only the first tap may count.
+void choose_answer(Player& game, bool right) {
+  const std::string answer = store().getDaily().getCurrentQuestion()->answer(right ? 1 : 2);
+  const auto labels = game.find_all([&](Node& node) {
+    const auto* label = dynamic_cast<Label*>(&node);
+    return label && label->text() == answer && dynamic_cast<MenuItem*>(node.parent());
+  });
+  game.tap(*labels.at(0));
+  game.tap(*labels.at(0));
+}
+
 void answer_questions(Player& game, int right, int wrong) {
   for (int i = 0; i < right + wrong; ++i) {
-    const std::string answer = store().getDaily().getCurrentQuestion()->answer(i < right ? 1 : 2);
-    const auto labels = game.find_all([&](Node& node) {
-      const auto* label = dynamic_cast<Label*>(&node);
-      return label && label->text() == answer && dynamic_cast<MenuItem*>(node.parent());
-    });
-    game.tap(*labels.at(0));
-    game.tap(*labels.at(0));
+    choose_answer(game, i < right);
     game.run_for(0.9f);
   }
 }
@@ -54,6 +59,7 @@ TEST_P(DailyTour, SignInThenTakeAnAchievement) {
   EXPECT_TRUE(game.shows_text("本月已簽到 01 次~"));
   EXPECT_GT(player().getCoin(), coins);
   game.wait_for_text(std::to_string(player().getCoin()));
+  game.screenshot("calendar-signed");
   game.close_calendar();
 
   game.tap_picture("m_jiangli_0.png");
@@ -87,8 +93,11 @@ TEST_P(DailyTour, PassTheQuizAcrossARestartAndClaimAnEnergyMission) {
       user);
   pull_handle(game, 360);
   game.screenshot("daily-panel");
-  answer_questions(game, 3, 2);
+  answer_questions(game, 3, 1);
+  choose_answer(game, false);
+  game.screenshot("daily-quiz-answered");
 
+  // The restart comes while the fifth question is still fading.
   game.log_in(width());
   pull_handle(game, 360);
   EXPECT_TRUE(game.shows_text("6."));
@@ -120,6 +129,31 @@ TEST_P(DailyTour, PassTheQuizAcrossARestartAndClaimAnEnergyMission) {
   game.run_for(1.1f);
   EXPECT_TRUE(game.shows_text(std::to_string(energy + 20) + "/100"));
   EXPECT_EQ(player().getEnergy(), on_server(game, user, "energy"));
+
+  pull_handle(game, 360);
+  EXPECT_EQ(game.find_pictures("r_num_box.png").size(), 2);
+  game.screenshot("daily-taken");
+}
+
+TEST_P(DailyTour, ThePanelNeedsAFullPullAndThenShieldsTheRoom) {
+  game.log_in(account_at_level(6), width());
+  game.enter_room();
+  const auto& panel = game.wait_for<LYDailyMissionLayer>();
+  pull_handle(game, 349);
+  EXPECT_FALSE(panel.is_open());
+  EXPECT_FLOAT_EQ(game.find_picture("r_rtn_normal.png")->position().x, window_size().width);
+  EXPECT_FALSE(game.shows_picture("r_elem_jj.png"));
+
+  pull_handle(game, 351);
+  EXPECT_TRUE(panel.is_open());
+  game.wire().forget_requests();
+  game.tap_picture("m_xinxiang.png");
+  answer_questions(game, 7, 3);
+  EXPECT_TRUE(game.shows_text("Sorry"));
+  game.screenshot("daily-quiz-failed");
+  game.tap(kQuizDraw);
+  game.tap(kSecondMissionDraw);
+  EXPECT_THAT(game.wire().commands(), testing::IsEmpty());
 }
 
 AT_BOTH_WIDTHS(DailyTour);
@@ -154,27 +188,6 @@ TEST_F(Daily, ASignInThatRaisesTheLevelIsCelebrated) {
   game.tap_text("恭喜升級");
   EXPECT_FALSE(game.find<LYLevelUp>());
   EXPECT_TRUE(game.find<LYLoginRewardLayer>());
-}
-
-TEST_F(Daily, ThePanelNeedsAFullPullAndThenShieldsTheRoom) {
-  game.log_in(account_at_level(6));
-  game.enter_room();
-  const auto& panel = game.wait_for<LYDailyMissionLayer>();
-  pull_handle(game, 349);
-  EXPECT_FALSE(panel.is_open());
-  EXPECT_FLOAT_EQ(game.find_picture("r_rtn_normal.png")->position().x, window_size().width);
-  EXPECT_FALSE(game.shows_picture("r_elem_jj.png"));
-
-  pull_handle(game, 351);
-  EXPECT_TRUE(panel.is_open());
-  game.wire().forget_requests();
-  game.tap_picture("m_xinxiang.png");
-  answer_questions(game, 7, 3);
-  EXPECT_TRUE(game.shows_text("Sorry"));
-  game.screenshot("daily-quiz-failed");
-  game.tap(kQuizDraw);
-  game.tap(kSecondMissionDraw);
-  EXPECT_THAT(game.wire().commands(), testing::IsEmpty());
 }
 
 }  // namespace

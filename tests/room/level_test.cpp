@@ -37,7 +37,9 @@ TEST_P(Level, OneFliesClothesIntoTheWardrobe) {
   EXPECT_GT(game.find<LYLevelRewardLayer>()->z(), running_scene()->child(1)->z());
   game.tap_text("收衣服喲");
   game.tap_text("收衣服喲");
-  game.run_for(2);
+  game.run_for(1.3f);
+  game.screenshot("level-reward-1-flight");
+  game.run_for(0.7f);
   EXPECT_EQ(heard, 0);
   game.run_for(1);
   EXPECT_EQ(heard, 1);

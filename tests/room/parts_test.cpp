@@ -50,9 +50,11 @@ TEST(Ticker, ScrollsEachTextOnceInOrderAtAPointAFrame) {
 
 TEST(Ticker, ALongTextStaysInsideTheBox) {
   StageDriver stage;
-  stage.show(LYNotice::create())->addNotice(std::string(80, 'W'));
+  stage.show(LYNotice::create())
+      ->addNotice("每天簽到都有小禮物，答對八題還能抽獎，別忘了回來看看他！");
   stage.step(700);
-  const Node& label = *stage.find_text("WWW");
+  stage.screenshot("ticker");
+  const Node& label = *stage.find_text("每天");
   const float y = label.window_bounds().centre().y;
   EXPECT_TRUE(label.is_clipped_at({30, y}));
   EXPECT_FALSE(label.is_clipped_at({34, y}));

@@ -218,6 +218,7 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   game.wire().fail_next(103);
   type_name(game, "一二三a");
   game.confirm_box();
+  game.screenshot("rename-typed");
   game.tap_picture("gw_btn_done_normal.png");
   game.settle();
   EXPECT_FALSE(game.find<LYModifyTheName>());
@@ -242,6 +243,36 @@ TEST_F(Room, ARefusedKeepsakeBoxCanBeTriedAgain) {
   EXPECT_EQ(on_server(game, user, "diamonds"), 3);
 }
 
+TEST_F(Room, OnlyTheTappedKeepsakeBoxAnswers) {
+  log_in();
+  for (const int series : {80100, 80200}) unlock_pictures(game, user, series, 6);
+  game.enter_room();
+  game.tap_picture("qj_reward_101_80200.png");
+  game.wait_for_picture("qj_reward_211.png");
+  EXPECT_EQ(game.find_pictures("qj_reward_110.png").size(), 0);
+  game.wait_until([] { return store().getPetEnable(); }, "the box to come to rest");
+
+  game.tap_picture("qj_reward_101_80200.png");
+  game.wait_for_picture("qj_baoxing_1.png");
+  game.screenshot("room-keepsakes");
+  EXPECT_THAT(game.wire().last(305).data, HasSubstr("80200"));
+}
+
+TEST_F(Room, TheBackKeyClosesTheMailBoxBeforeItLeaves) {
+  enter();
+  tap_him(game);
+  game.tap_picture("m_xinxiang.png");
+  rest(game, 1.5f);
+  game.wire().forget_requests();
+  game.press_back();
+  rest(game);
+  EXPECT_EQ(game.wire().count(901), 0);
+  EXPECT_FALSE(game.find<BubbleFan>()->is_open());
+
+  game.press_back();
+  game.wait_for<LYChooseLayer>();
+}
+
 TEST_F(Room, BubblesAnswerOnlyWhenOpenAndTheNightGameOnlyAtNight) {
   enter();
   game.tap(centre() + kChest);
@@ -251,6 +282,8 @@ TEST_F(Room, BubblesAnswerOnlyWhenOpenAndTheNightGameOnlyAtNight) {
   rest(game);
   game.tap_picture("m_ooxx1.png");
   EXPECT_TRUE(game.shows_text("22:00-1:00"));
+  rest(game);
+  game.screenshot("room-night-hours");
 
   game.skip_time(10 * 60 * 60);
   game.log_in();

@@ -20,6 +20,11 @@ def _board():
     return ui.over(ui.panel(600, 940), shelf, heading, ui.divider(300, 893, 460))
 
 
+def _row():
+    """The three lines of text sit low, so a trimming fills the top."""
+    return ui.over(ui.card(536, 145, ui.NIGHT, stitched=False), ui.divider(273, 19, 300, BLUSH))
+
+
 def _status(words, symbol, colour):
     return ui.round_button(108, symbol, colour, words)
 
@@ -32,7 +37,7 @@ def bake(pack):
     for symbol, words in TABS.items():
         add(f"button_{symbol}_normal", ui.tab(176, 72, words, symbol))
         add(f"button_{symbol}_selected", ui.tab(176, 72, words, symbol, active=True))
-    add("item_plate", ui.card(536, 145, ui.NIGHT, stitched=False))
+    add("item_plate", _row())
     add("elem_text_bar", Picture(306, 31, rect(0, 0, 306, 31, PLUM, 12, opacity=0.75)))
     add("elem_icon", ui.over(ui.card(124, 124, PAPER, radius=30),
                              ui.centred(ui.glow(100, colour=GOLD), 62, 59)))

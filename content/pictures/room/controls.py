@@ -31,17 +31,17 @@ def _bubble(symbol, words, colour, height=99):
 
 def _mood_plate():
     return ui.over(ui.card(230, 100, ui.NIGHT, radius=24, stitched=False),
-                   stroke("M20 51H150", BLUSH, 1.5, stroke_dasharray="5 6", opacity=0.6),
-                   text("心情", 52, 71, 20, BLUSH))
+                   stroke("M20 55H150", BLUSH, 1.5, stroke_dasharray="5 6", opacity=0.6),
+                   text("心情", 52, 74, 20, BLUSH))
 
 
 def _mood_face(band, frame):
     """A row of hearts leads up to the face, which rocks from frame to frame."""
     colour, eyes, mouth = MOODS[band - 1]
-    hearts = "".join(path(heart_outline(10 + 12 * i, 24, 11), ROSE if i < band else PLUM)
+    hearts = "".join(path(heart_outline(10 + 12 * i, 27, 11), ROSE if i < band else PLUM)
                      for i in range(5))
     face = circle(0, 0, 17, shaded(colour), line=2.5) + stroke(eyes + mouth, PLUM, 2.5)
-    return Picture(170, 42, hearts + placed(face, 86, 22, 0.95, 10 if frame == 1 else -10))
+    return Picture(170, 44, hearts + placed(face, 86, 24, 0.95, 10 if frame == 1 else -10))
 
 
 def _stroking_hand(angle):

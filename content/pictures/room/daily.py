@@ -14,10 +14,21 @@ LEVER_KNOB_HEIGHTS = (20, 48, 92, 120)
 
 
 def _calendar_board():
-    """The days hang from 181 above the middle, so the board starts well below the canvas top."""
-    return Picture(570, 640, rect(4, 84, 562, 472, PLUM, 18, opacity=0.55)
-                   + text("每天回來看看他,就有一份小禮物", 285, 40, 24, BLUSH, bold=False)
-                   + icon("calendar", 76, 40, 40, angle=-8) + icon("gift", 494, 40, 40, angle=8))
+    """A page that hangs over the backdrop's lower edge, to make room for the 31st."""
+    header = rect(5, 54, 590, 76, shaded(ROSE), 20, line=3)
+    page = (5, 104, 590, 572)
+    sheet = (ui.shadow(*page, 20) + rect(*page, PLUM, 20, line=8)
+             + rect(*page, "none", 20, line=4, stroke=lighter(ROSE, 0.35)))
+    rings = "".join(circle(x, 74, 6, PLUM) + rect(x - 4, 46, 8, 30, shaded(GOLD), 4, line=2)
+                    for x in (40, 76, 524, 560))
+    motto = (ui.caption("每天回來看看他，就有一份小禮物", 300, 78, 24)
+             + ui.divider(346, 628, 400, BLUSH))
+    return Picture(600, 684, header + sheet + rings + motto)
+
+
+def _calendar_cell():
+    """The tile stops short of the amount, which is written across the cell's foot."""
+    return Picture(*CELL, ui.card(80, 72, darker(LAVENDER, 0.3), 12, stitched=False).at(0, 2))
 
 
 def _calendar_title():
@@ -52,30 +63,36 @@ def _pull_hint():
     return Picture(170, 210, ui.centred(ui.tag(106, 40, "向左拉", LAVENDER), 54, 26))
 
 
-def _reel_frame(windows):
+def _reel_frame(height, top):
     """Only a rim: it lies over the draws."""
-    height = 84 * windows + 24
-    rim = (5, 4, 90, height - 22 * (windows > 1) - 8, "none", 16)
-    return Picture(100, height, rect(*rim, line=8) + rect(*rim, line=4, stroke=GOLD))
+    rim = (5, top, 80, height - top - 4, "none", 14)
+    return Picture(90, height, rect(*rim, line=7) + rect(*rim, line=3.5, stroke=GOLD))
 
 
 def _lever(knob_y):
-    arm = f"M26 70 34 {knob_y}"
-    return Picture(60, 140, rect(2, 46, 26, 48, shaded(GOLD), 9, line=4) + stroke(arm, PLUM, 14)
-                   + stroke(arm, PAPER, 7) + circle(34, knob_y, 17, shaded(ROSE), line=4))
+    """Drawn left on its canvas: against the reel's frame, and inside the panel's."""
+    arm = f"M30 70 36 {knob_y}"
+    return Picture(120, 140, rect(8, 46, 26, 48, shaded(GOLD), 9, line=4) + stroke(arm, PLUM, 14)
+                   + stroke(arm, PAPER, 7) + circle(36, knob_y, 15, shaded(ROSE), line=4))
 
 
 def _lever_flash(frame):
-    return Picture(90, 160, "".join(
-        sparkle(*polar(27, 30 * frame + 120 * i, 47, 38), 9 + 5 * ((frame + i) % 2),
+    return Picture(140, 160, "".join(
+        sparkle(*polar(27, 30 * frame + 120 * i, 46, 38), 9 + 5 * ((frame + i) % 2),
                 lighter(GOLD, 0.5), halo=True) for i in range(3)))
 
 
-def _answer(position, colour):
-    """The middle answer keeps the socket for its mark on the right."""
-    x = 386 if position == 2 else 36
-    return ui.over(ui.card(420, 70, colour, radius=31, stitched=False),
-                   circle(x, 34, 22, WHITE, line=2), text("ABC"[position - 1], x, 34, 24, LAVENDER))
+def _number_box():
+    """Drawn low on its canvas, to hide less of the prize above it."""
+    return Picture(90, 56, ui.plate(90, 34, opacity=1, rim=GOLD).at(0, 19))
+
+
+def _answer(position, chosen):
+    """The middle answer has its socket on the right. A chosen one empties it for the mark."""
+    x, colour = 386 if position == 2 else 36, ANSWER_COLOURS[position - 1]
+    letter = "" if chosen else text("ABC"[position - 1], x, 34, 24, darker(LAVENDER, 0.4))
+    return ui.over(ui.card(420, 70, WHITE if chosen else colour, radius=31, stitched=False),
+                   circle(x, 34, 22, WHITE, line=2), letter)
 
 
 def bake(pack):
@@ -89,24 +106,23 @@ def bake(pack):
     add("login_reward_coin", icon_picture("coin", 50))
     add("login_reward_diamond", icon_picture("diamond", 50))
     add("login_reward_special", ui.card(76, 80, PAPER, radius=12))
-    add("login_reward_disable", Picture(*CELL, rect(3, 2, 74, 78, PLUM, 12, opacity=0.3)))
-    pack.picture("pic/qingjing/qingjinglayer/cg_icon_empty.png",
-                 ui.card(*CELL, darker(LAVENDER, 0.4), radius=12, stitched=False))
+    add("login_reward_disable", Picture(84, 96, rect(0, 5, 84, 91, PLUM, 12, opacity=0.25)))
+    pack.picture("pic/qingjing/qingjinglayer/cg_icon_empty.png", _calendar_cell())
     for number in (1, 2, 3):
         add(f"login_reward_enable{number}", _today_frame(number))
         pack.picture(f"pic/vip/vip_card_{number}.png", _membership_card(number))
-        ui.add_button(pack, f"pic/daily/r_answer_{{}}_{number}.png",
-                      _answer(number, ANSWER_COLOURS[number - 1]))
+        add(f"r_answer_normal_{number}", _answer(number, chosen=False))
+        add(f"r_answer_selected_{number}", _answer(number, chosen=True))
 
     ui.add_button(pack, "pic/daily/r_rtn_{}.png", _handle())
     add("r_elem_jj", _pull_hint())
     add("r_title_mission", ui.ribbon(340, 72, "每日任務"))
     add("r_title_question", ui.tag(146, 48, "每日問答"))
     add("r_bar", Picture(550, 20, stroke("M4 6H546", BLUSH, 2, stroke_dasharray="7 7")))
-    add("r_mission_reward_box", _reel_frame(3))
-    add("r_reward_box", _reel_frame(1))
+    add("r_mission_reward_box", _reel_frame(264, 6))
+    add("r_reward_box", _reel_frame(92, 4))
     add("r_lock", icon_picture("lock", 52))
-    add("r_num_box", ui.plate(90, 40, opacity=1, rim=GOLD))
+    add("r_num_box", _number_box())
     for frame, knob_y in enumerate(LEVER_KNOB_HEIGHTS, 1):
         add(f"r_drawbar_{frame}", _lever(knob_y))
         add(f"r_efect_flash_{frame}", _lever_flash(frame))

@@ -62,7 +62,7 @@ def _firework(frame):
 
 
 def _select_bar(colour):
-    return Picture(440, 68, rect(2, 2, 436, 64, shaded(colour), 22, line=2.5, stroke=BLUSH))
+    return Picture(440, 58, rect(2, 2, 436, 54, shaded(colour), 22, line=2.5, stroke=BLUSH))
 
 
 def _energy_caption():
@@ -74,7 +74,7 @@ def bake(pack):
     def add(name, picture):
         pack.picture(f"{FOLDER}/ui_{name}.png", picture)
 
-    add("plat_1", ui.panel(620, 360, dark=True))
+    add("plat_1", ui.panel(640, 360, dark=True))
     add("plat_2", ui.card(500, 220, lighter(ui.NIGHT, 0.08), radius=26))
     add("badge", _badge())
     add("ribbon", ui.ribbon(460, 104))

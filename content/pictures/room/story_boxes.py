@@ -6,7 +6,7 @@ from kit import ui
 from kit.icons import icon, icon_picture
 from kit.palette import GOLD, MINT, PAPER, PLUM, WHITE, lighter
 from kit.shapes import polar, scallop_outline, sparkle
-from kit.svg import ellipse, path, placed, rect, shaded
+from kit.svg import circle, ellipse, path, placed, rect, shaded
 from pictures.room import treasure
 
 FOLDER = "pic/qingjing/qingjinglayer"
@@ -21,9 +21,17 @@ EFFECTS = {110: ((100, 84), "question", "heart"), 120: ((114, 80), "key", "gift"
            210: ((72, 62), "music", "heart"), 220: ((72, 60), "key", "gift")}
 
 
-def _keepsake_box(colour, symbol):
-    return Picture(116, 116, ellipse(58, 106, 52, 8, PLUM, opacity=0.25)
-                   + icon("bow", 58, 24, 54, GOLD)
+def _footing(series):
+    """Only the first series' box stands on the floor; the others float on a cloud."""
+    if series == min(KEEPSAKES):
+        return ellipse(58, 106, 52, 8, PLUM, opacity=0.25)
+    puffs = ((14, 98, 12), (102, 98, 12), (28, 102, 12), (88, 102, 12), (48, 103, 11),
+             (68, 103, 11))
+    return "".join(circle(*puff, WHITE, line=line) for line in (3, 0) for puff in puffs)
+
+
+def _keepsake_box(series, colour, symbol):
+    return Picture(116, 116, _footing(series) + icon("bow", 58, 24, 54, GOLD)
                    + rect(14, 46, 88, 60, shaded(colour), 8, line=3)
                    + rect(16, 48, 84, 56, ui.dots(step=16), 6)
                    + rect(7, 30, 102, 22, shaded(lighter(colour)), 7, line=3)
@@ -48,7 +56,7 @@ def bake(pack):
 
     for series, symbols in KEEPSAKES.items():
         for companion, symbol in symbols.items():
-            add(f"{companion}_{series}", _keepsake_box(CAST[companion].colour, symbol))
+            add(f"{companion}_{series}", _keepsake_box(series, CAST[companion].colour, symbol))
     for number, (size, *symbols) in EFFECTS.items():
         for frame, symbol in enumerate(symbols):
             add(number + frame, _thought(size, symbol))

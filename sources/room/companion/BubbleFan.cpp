@@ -59,7 +59,7 @@ BubbleFan::BubbleFan(const Setup& setup) : closing_seconds_(setup.closing_second
   }
 }
 
-void BubbleFan::open() {
+void BubbleFan::qipao1GoAction() {
   if (state_ != State::kClosed) return;
   for (std::size_t i = 0; i < kBubbles.size(); ++i) {
     bubbles_[i]->run(
@@ -68,7 +68,7 @@ void BubbleFan::open() {
   settle_after(kOpeningSeconds, State::kOpen);
 }
 
-void BubbleFan::close() {
+void BubbleFan::qipao1ByAction() {
   if (state_ != State::kOpen) return;
   for (std::size_t i = 0; i < kBubbles.size(); ++i) {
     bubbles_[i]->run(flight(kBubbles.size() - 1 - i, -kBubbles[i].offset, kHiddenScale));
@@ -76,11 +76,11 @@ void BubbleFan::close() {
   settle_after(closing_seconds_, State::kClosed);
 }
 
-void BubbleFan::toggle() { is_open() ? close() : open(); }
+void BubbleFan::toggle() { is_open() ? qipao1ByAction() : qipao1GoAction(); }
 
 void BubbleFan::close_after(float seconds) {
-  after(seconds, method(&BubbleFan::close));
-  after(seconds + kSecondLookSeconds, method(&BubbleFan::close));
+  after(seconds, method(&BubbleFan::qipao1ByAction));
+  after(seconds + kSecondLookSeconds, method(&BubbleFan::qipao1ByAction));
 }
 
 void BubbleFan::settle_after(float seconds, State state) {

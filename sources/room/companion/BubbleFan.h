@@ -30,9 +30,9 @@ class BubbleFan : public Menu {
   /// True once every bubble has come to rest in its place.
   bool is_open() const { return state_ == State::kOpen; }
 
-  /// These do nothing while the bubbles are moving.
-  void open();
-  void close();
+  /// These open, close and toggle the fan. They do nothing while the bubbles are moving.
+  void qipao1GoAction();
+  void qipao1ByAction();
   void toggle();
   /// Closes after `seconds`, and looks once more for a fan that was still opening then.
   void close_after(float seconds);

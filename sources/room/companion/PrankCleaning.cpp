@@ -51,9 +51,8 @@ void PrankCleaning::zgButton() {
 
 void PrankCleaning::on_enter() {
   on_reply(Command::kCleanPrankMark, &PrankCleaning::notification_228_callback);
-  for (const Command command : {Command::kCleanAllPranks, Command::kRemovePrankCostume}) {
-    on_reply(command, [this] { finish(Way::kAllAtOnce); });
-  }
+  on_reply(Command::kCleanAllPranks, &PrankCleaning::notification_915_callback);
+  on_reply(Command::kRemovePrankCostume, &PrankCleaning::notification_916_callback);
 }
 
 void PrankCleaning::on_touch_ended(const Touch&) {

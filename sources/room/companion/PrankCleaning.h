@@ -28,6 +28,8 @@ class PrankCleaning : public ScreenLayer {
   void emptyCallBack();
   void clean_mark(PrankKind kind, MenuItem& mark);
   void notification_228_callback();
+  void notification_915_callback() { finish(Way::kAllAtOnce); }
+  void notification_916_callback() { finish(Way::kAllAtOnce); }
   void finish(Way way);
 
   Handler<Way> cleaned_;

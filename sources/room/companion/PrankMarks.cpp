@@ -19,6 +19,13 @@ constexpr std::array<std::array<int, PrankMarks::kSpots>, 6> kOrders{{
     {1, 3, 5, 2, 4},
 }};
 
+/// Draws the order in which the spots fill up.
+std::array<int, PrankMarks::kSpots> isRandomNumber() {
+  const auto order = kOrders[random_bits() % kOrders.size()];
+  for (int i = 0; i < PrankMarks::kSpots; ++i) log_line("a[%d] == %d", i, order[i]);
+  return order;
+}
+
 struct MarkSpot {
   Placement placement() const { return {.at = at, .anchor = anchor, .rotation = rotation}; }
 
@@ -81,12 +88,10 @@ Action blinking() {
 
 }  // namespace
 
-PrankMarks::PrankMarks(Tapped tapped)
-    : tapped_(std::move(tapped)), order_(kOrders[random_bits() % kOrders.size()]) {
+PrankMarks::PrankMarks(Tapped tapped) : tapped_(std::move(tapped)), order_(isRandomNumber()) {
   load_sheet("pic/tricky/zg_action.plist");
   set_position({0, 0});
   set_touch_priority(kTouchPriority);
-  for (int i = 0; i < kSpots; ++i) log_line("a[%d] == %d", i, order_[i]);
 }
 
 bool PrankMarks::on_touch_began(const Touch& touch) {

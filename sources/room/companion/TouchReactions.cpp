@@ -5,7 +5,7 @@
 #include "core/LYDataManager.h"
 #include "entry/layout.h"
 #include "room/companion/mood_looks.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 #include "utils/TKAppUtils.h"
 
 namespace heartroom {

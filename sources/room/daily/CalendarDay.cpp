@@ -2,7 +2,7 @@
 
 #include "dressing/clothes_pictures.h"
 #include "room/animated_sprite.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 #include "utils/TKAppUtils.h"
 
 namespace heartroom {

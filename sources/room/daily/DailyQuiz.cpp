@@ -2,7 +2,7 @@
 
 #include "core/LYDataManager.h"
 #include "entry/layout.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 
 namespace heartroom {
 namespace {
@@ -81,12 +81,14 @@ void DailyQuiz::onChooseAnswer(MenuItem& item, bool right) {
   item.child(kAnswerMarkTag)->set_visible(true);
   answers_->set_enabled(false);
   daily().answerQuestion(right);
-  page_->run(sequence(fade_out(0.8f), call(method(&DailyQuiz::nextQuestion))));
+  // Moving on before the page has faded keeps a restart from counting this question twice.
+  const bool page_follows = daily().nextQuestion() || daily().isQuestionDone();
+  page_->run(sequence(fade_out(0.8f), call([this, page_follows] { nextQuestion(page_follows); })));
 }
 
-void DailyQuiz::nextQuestion() {
+void DailyQuiz::nextQuestion(bool page_follows) {
   remove_children();
-  if (daily().nextQuestion() || daily().isQuestionDone()) show_page();
+  if (page_follows) show_page();
 }
 
 void DailyQuiz::createQuestionDoneLayer() {

@@ -19,7 +19,7 @@ class DailyQuiz : public Layer {
   void createQuestionDoneLayer();
   void add_answer(const QuizQuestion& question, int position, int answer);
   void onChooseAnswer(MenuItem& item, bool right);
-  void nextQuestion();
+  void nextQuestion(bool page_follows);
 
   Node* page_ = nullptr;
   Menu* answers_ = nullptr;

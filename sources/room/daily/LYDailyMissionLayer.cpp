@@ -6,7 +6,7 @@
 #include "core/net/LYNetManager.h"
 #include "entry/layout.h"
 #include "room/daily/DailyQuiz.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
 
@@ -55,7 +55,7 @@ void LYDailyMissionLayer::build_sheet() {
   sheet_->add(Sprite::create("pic/daily/r_reward_box.png"),
               {.at = Spot{226, 0.325}, .z = kFrameDepth});
   sheet_->add(Menu::at_origin(kCloseButtonPriority))
-      ->add(close_button(method(&LYDailyMissionLayer::resetMissonLayer)),
+      ->add(close_button(method(&LYDailyMissionLayer::onButtonClose)),
             {.at = centre() + backdrop->size().centre() - Point{10, 10}});
   missions_ = sheet_->add(Layer::create());
   quiz_ = sheet_->add(DailyQuiz::create(), {.z = kQuizDepth});
@@ -82,7 +82,7 @@ bool LYDailyMissionLayer::on_touch_began(const Touch& touch) {
   } else if (handle_->contains(touch.location)) {
     dragging_ = true;
     handle_->stop_actions();
-    hint_->set_visible(true);
+    changeHanderState(true);
   }
   return true;
 }
@@ -108,7 +108,7 @@ void LYDailyMissionLayer::slide_handle(float x, const Callback& arrived) {
   dragging_ = false;
   handle_->run(
       sequence(ease_back_out(move_to(kSlideSeconds, {x, centre().y})), call([this, arrived] {
-                 hint_->set_visible(false);
+                 changeHanderState(false);
                  arrived();
                })));
 }

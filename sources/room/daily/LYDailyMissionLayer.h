@@ -27,6 +27,7 @@ class LYDailyMissionLayer : public ScreenLayer {
   void build_sheet();
 
   void resetHandler();
+  void changeHanderState(bool held) { hint_->set_visible(held); }
   void slide_handle(float x, const Callback& arrived = {});
   void resetTouchPriority();
   void listen();
@@ -34,6 +35,7 @@ class LYDailyMissionLayer : public ScreenLayer {
   void showMission();
   void add_mission_row(int mission, Point bar);
   void resetMissonLayer();
+  void onButtonClose() { resetMissonLayer(); }
 
   void claim_reward_at(Point point);
   void takeQuestionReward();

@@ -23,6 +23,11 @@ constexpr Colour kVeil{0, 0, 0, 100};
 constexpr std::array kMembershipCards{"pic/vip/vip_card_1.png", "pic/vip/vip_card_2.png",
                                       "pic/vip/vip_card_3.png"};
 
+/// The entries of this month's days.
+Value init_Data() {
+  return read_property_list("config/login_info.plist")[store().getDic_login().month];
+}
+
 CalendarDay::State state_of_day(int index, const SignInState& sign_in) {
   if (index < sign_in.sign_in_count) return CalendarDay::State::kSigned;
   const bool open = index == sign_in.sign_in_count && sign_in.is_can_sign_in;
@@ -63,9 +68,9 @@ void LYLoginRewardLayer::add_extra_sign_in_button() {
 
 void LYLoginRewardLayer::addButtons(Node& board) {
   const SignInState& sign_in = store().getDic_login();
-  const Value months = read_property_list("config/login_info.plist");
   Menu* menu = board.add(Menu::at_origin(kButtonPriority));
-  for (const Value& entry : months[sign_in.month].items()) {
+  const Value month = init_Data();
+  for (const Value& entry : month.items()) {
     const auto cell = make<CalendarDay>(entry, state_of_day(std::ssize(days_), sign_in));
     cell->set_handler([this, day = cell.get()] { menuItemCallback(*day); });
     days_.push_back(menu->add(cell, {.at = board.size().centre() + cell->place_in_grid()}));

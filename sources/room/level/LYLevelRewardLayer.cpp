@@ -10,7 +10,7 @@
 #include "dressing/clothes_pictures.h"
 #include "entry/layout.h"
 #include "platform/ui/StripLabel.h"
-#include "room/level/level_parts.h"
+#include "room/dialog_parts.h"
 #include "utils/TKAppUtils.h"
 #include "widgets/GWLoading.h"
 
@@ -199,11 +199,14 @@ void LYLevelRewardLayer::notification_901_callback() {
 
 void LYLevelRewardLayer::notification_http_error(const Notice& error) {
   log_line("LYLevelRewardLayer::notification_http_error.");
-  GWLoading::stop();
+  if (level_ != kGraduationLevel) {
+    show_status_box(error.number);
+    return;
+  }
   // The last level's popup has no button, so closing the box asks for the hub again.
-  const Callback retry = method(&LYLevelRewardLayer::request_hub);
+  GWLoading::stop();
   GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(error.number),
-                     {.answered = level_ == kGraduationLevel ? retry : Callback{}});
+                     {.answered = method(&LYLevelRewardLayer::request_hub)});
 }
 
 }  // namespace heartroom

@@ -4,8 +4,8 @@
 #include "core/notification_names.h"
 #include "platform/ui/StripLabel.h"
 #include "room/animated_sprite.h"
+#include "room/dialog_parts.h"
 #include "room/level/LYLevelRewardLayer.h"
-#include "room/level/level_parts.h"
 
 namespace heartroom {
 namespace {

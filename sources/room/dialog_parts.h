@@ -2,7 +2,7 @@
 
 #include "utils/prelude.h"
 
-// What the level-up popup lends to the dialogs that share its look.
+// The panels, marks and type that the room's dialogs share.
 namespace heartroom {
 
 inline constexpr const char* kLargePanel = "pic/ui_component/liveup/ui_plat_1.png";
