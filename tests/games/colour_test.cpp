@@ -45,9 +45,10 @@ TEST_P(ColourTour, NewBestFromTheRankingsSecondPageIsSentOnceAndListed) {
   score(game, 43);
   game.screenshot("colour-game");
   answer(game, false);
+  game.run_for(0.6f);
+  game.screenshot("colour-result");
   game.wire().delay_next_reply(231, 120);
   game.confirm_box(kFailure);
-  game.screenshot("colour-result");
   EXPECT_TRUE(game.shows_text("RESULT: 43"));
   game.tap_picture("color_right.png");
   game.tap_picture("color_wrong.png");

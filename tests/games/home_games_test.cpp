@@ -3,6 +3,7 @@
 #include "games/base/LYGamesEndAnimate.h"
 #include "games/bath/LYPaopao.h"
 #include "games/housework/Carrier.h"
+#include "games/housework/LYGarbage.h"
 #include "platform/ui/ProgressBar.h"
 #include "room/LYMainScene.h"
 #include "room/level/LYLevelUp.h"
@@ -27,6 +28,15 @@ void enter_at_night(Player& game, int width = kNarrowWindow) {
 
 std::size_t hearts(const Player& game) { return game.find_pictures("sj_elem_health.png").size(); }
 
+void expect_quiet_loss(Player& game) {
+  game.confirm_box(kFailure);
+  game.wait_for<LYMainScene>();
+  game.run_for(1);
+  EXPECT_FALSE(game.shows_box());
+  EXPECT_FALSE(store().getInGame());
+  EXPECT_EQ(game.wire().count(502), 0);
+}
+
 class GamesTour : public JourneyAtWidth {};
 
 TEST_P(GamesTour, EachGameIsWonReportedAndRewarded) {
@@ -36,8 +46,8 @@ TEST_P(GamesTour, EachGameIsWonReportedAndRewarded) {
     std::function<void()> warm_up;
   } games[] = {
       {kLiveSleep, "sleep", [&] { game.tap(centre()), game.run_for(2.3f); }},
-      {kLiveHousework, "housework", [&] { game.run_for(10.2f); }},
-      {kLiveEating, "eating", [&] { game.run_for(6), game.tap(centre()), game.tap(centre()); }},
+      {kLiveHousework, "housework", [&] { game.run_for(8.2f); }},
+      {kLiveEating, "eating", [&] { game.run_for(4), game.tap(centre()), game.tap(centre()); }},
       {kLiveBath, "bath",
        [&] {
          game.drag(centre(), centre() + Point{90, -200}, 60);
@@ -49,6 +59,7 @@ TEST_P(GamesTour, EachGameIsWonReportedAndRewarded) {
     SCOPED_TRACE(name);
     const unsigned exp = player().getExp();
     start_home_game(game, live);
+    game.run_for(2);
     game.screenshot(format("game-%s-hint", name));
     EXPECT_EQ(audio().track(), kMiniGameMusic);
     warm_up();
@@ -69,27 +80,9 @@ TEST_P(GamesTour, EachGameIsWonReportedAndRewarded) {
   }
 }
 
-AT_BOTH_WIDTHS(GamesTour);
-
-class HomeGame : public Journey {
- protected:
-  void start(LiveId live) {
-    enter_at_night(game);
-    start_home_game(game, live);
-  }
-
-  void expect_quiet_loss() {
-    game.confirm_box(kFailure);
-    game.wait_for<LYMainScene>();
-    game.run_for(1);
-    EXPECT_FALSE(game.shows_box());
-    EXPECT_FALSE(store().getInGame());
-    EXPECT_EQ(game.wire().count(502), 0);
-  }
-};
-
-TEST_F(HomeGame, CancelledQuitResumesAndAnUnguardedSleepIsLostOnce) {
-  start(kLiveSleep);
+TEST_P(GamesTour, CancelledQuitResumesAndAnUnguardedSleepIsLostOnce) {
+  enter_at_night(game, width());
+  start_home_game(game, kLiveSleep);
   game.tap(centre());
   game.run_for(1.5f);
   game.press_back();
@@ -105,8 +98,38 @@ TEST_F(HomeGame, CancelledQuitResumesAndAnUnguardedSleepIsLostOnce) {
   game.screenshot("game-lost");
   EXPECT_EQ(running_scene()->children().size(), 2u);
   EXPECT_TRUE(game.shows_picture("sj_bg_wake.jpg"));
-  expect_quiet_loss();
+  expect_quiet_loss(game);
 }
+
+TEST_P(GamesTour, HouseworkIsWonByDraggingAlone) {
+  enter_at_night(game, width());
+  start_home_game(game, kLiveHousework);
+  constexpr float kGripFromBasket = 55;
+  const Point grip = game.find<Carrier>()->position();
+  game.press(grip);
+  const auto follow_the_lowest = [&] {
+    // The newest comes first, so the lowest has the last word.
+    Point under = grip;
+    for (Node* node : game.find_all([](Node& node) { return dynamic_cast<LYGarbage*>(&node); })) {
+      if (node->position().y > 0 && !static_cast<LYGarbage*>(node)->is_bomb()) {
+        under.x = node->position().x + kGripFromBasket;
+      }
+    }
+    game.move_finger(under);
+    return game.wire().count(502) == 1;
+  };
+  game.wait_until(follow_the_lowest, "the win", 38);
+}
+
+AT_BOTH_WIDTHS(GamesTour);
+
+class HomeGame : public Journey {
+ protected:
+  void start(LiveId live) {
+    enter_at_night(game);
+    start_home_game(game, live);
+  }
+};
 
 TEST_F(HomeGame, GameThatEndsWhileItFadesOutReportsNothing) {
   start(kLiveShake);
@@ -116,6 +139,7 @@ TEST_F(HomeGame, GameThatEndsWhileItFadesOutReportsNothing) {
   game.confirm_box(kQuitQuestion);
   game.wait_for<LYMainScene>();
   EXPECT_EQ(game.wire().count(502), 0);
+  EXPECT_FALSE(audio().is_music_paused());
 }
 
 TEST_F(HomeGame, OneHeartIsEnoughAndAFailedReportLeavesAWayOut) {
@@ -163,7 +187,7 @@ TEST_F(HomeGame, HouseworkIgnoresEarlyTiltsKeepsHimOnScreenAndRunsOut) {
 
   game.run_for(26);
   EXPECT_FALSE(game.shows_box());
-  expect_quiet_loss();
+  expect_quiet_loss(game);
 }
 
 TEST(Carrier, BombStunsOnlyAtHome) {
@@ -208,7 +232,7 @@ TEST_F(HomeGame, OnlyTapsOnALandedDishCountAndALastBiteLeftLoses) {
   bite(9);
   EXPECT_TRUE(game.shows_picture("sandwich_10.png"));
   game.run_for(15);
-  expect_quiet_loss();
+  expect_quiet_loss(game);
 }
 
 TEST_F(HomeGame, StrokeCountsWhenTheHeldBrushLeavesABubble) {
@@ -246,15 +270,16 @@ TEST_F(HomeGame, TiltingIsNoShakeAndEveryFifthShakeIsANewDance) {
   EXPECT_FALSE(game.find<ProgressBar>());
   shake(game, 4);
   EXPECT_FLOAT_EQ(game.find<ProgressBar>()->percent(), 20);
-  const auto dancers = [&] {
-    return game.find_all([](Node& node) { return node.width() == 500; });
+  const auto dances = [&](int stage) {
+    return game.shows_picture(format("ooxx_action%d_1.png", stage)) ||
+           game.shows_picture(format("ooxx_action%d_2.png", stage));
   };
-  EXPECT_EQ(dancers().size(), 1u);
+  EXPECT_FALSE(dances(2));
   shake(game, 1);
-  EXPECT_EQ(dancers().size(), 2u);
+  EXPECT_TRUE(dances(2));
   shake(game, 25);
   game.run_for(2);
-  EXPECT_EQ(dancers().size(), 5u);
+  EXPECT_TRUE(dances(5));
   EXPECT_EQ(game.wire().count(502), 1);
 }
 

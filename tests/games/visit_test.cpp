@@ -3,6 +3,7 @@
 #include "games/visit/PHaoYouLayer.h"
 #include "room/companion/BubbleFan.h"
 #include "room/companion/PrankMarks.h"
+#include "room/companion/mood_looks.h"
 #include "social/friends/LYHaoYouLayer.h"
 #include "social/friends/LYNeighborLayer.h"
 #include "social/mail/LYPrvLetter.h"
@@ -127,6 +128,13 @@ TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
   EXPECT_TRUE(cleanable_marks(game).empty()) << "A visitor cannot clean her own marks.";
 }
 
+TEST_P(VisitTour, RagsKeepHimFromPlaying) {
+  visit(game, kRaggedFriend, width());
+  game.screenshot("visit-rags");
+  EXPECT_TRUE(game.shows_picture("zg_yf_roulin.png"));
+  EXPECT_FALSE(spreads_bubbles(game));
+}
+
 AT_BOTH_WIDTHS(VisitTour);
 
 using Visit = Journey;
@@ -193,11 +201,11 @@ TEST_F(Visit, SixthMarkOfAKindIsNotSent) {
   EXPECT_FALSE(game.shows_box());
 }
 
-TEST_F(Visit, RagsKeepHimFromPlaying) {
-  visit(game, kRaggedFriend);
-  game.screenshot("visit-rags");
-  EXPECT_TRUE(game.shows_picture("zg_yf_roulin.png"));
-  EXPECT_FALSE(spreads_bubbles(game));
+TEST_F(Visit, HisFaceShowsHisMoodAsItDoesAtHome) {
+  visit(game, kCleanFriend);
+  const int mood = store().getFriend_ID().get_friend_mood();
+  EXPECT_TRUE(game.shows_picture(format("nc_xiaoren_%d_%d.png", store().getNanchongID(), mood_face(mood))));
+  EXPECT_GE(mood, 60) << "A middling mood would prove nothing.";
 }
 
 TEST_F(Visit, NoteWriterCoversTheHomesControls) {

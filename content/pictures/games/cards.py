@@ -9,7 +9,7 @@ from kit.svg import circle, gradient, path, rect, shaded, stroke, text
 
 HINTS = {
     "sleep": ("moon", "守護好夢", "點一下飛過的小幽靈，", "別吵醒他！點畫面開始"),
-    "housework": ("broom", "大掃除", "按 ← → 鍵傾斜，或拖著他走，", "接住衣物，別接到炸彈！"),
+    "housework": ("broom", "大掃除", "按 ← → 鍵或拖著他走，", "接住衣物，別接到炸彈！"),
     "eat": ("bowl", "開飯囉", "快速連點餐點，", "在時間內全部吃光！"),
     "bath": ("bath", "洗香香", "按住刷子來回刷，", "把泡泡通通刷乾淨！"),
     "ooxx": ("music", "一起搖擺", "搖一搖（空白鍵）打拍子，", "讓他越跳越起勁！"),
@@ -17,11 +17,16 @@ HINTS = {
 CHEER = (("挑", ROSE), ("戰", GOLD), ("成", SKY), ("功", LAVENDER))
 
 
+def lifted(picture):
+    """High on its canvas, so that a hint clears the bath brush in the middle of the window."""
+    return Picture(picture.width, picture.height + 80, picture.body)
+
+
 def hint(symbol, name, *lines):
-    doily = path(scallop_outline(72, 90, 66, 14), shaded(BLUSH), line=2.5)
-    return Picture(520, 180, doily + icon(symbol, 72, 90, 84)
-                   + ui.lettering(name, 162, 40, 40, anchor="start")
-                   + "".join(text(line, 158, 102 + 40 * row, 26, WHITE, anchor="start")
+    doily = path(scallop_outline(76, 87, 64, 14), shaded(BLUSH), line=2.5)
+    return Picture(520, 180, doily + icon(symbol, 76, 87, 82)
+                   + ui.lettering(name, 168, 44, 38, anchor="start")
+                   + "".join(text(line, 164, 96 + 38 * row, 28, WHITE, anchor="start")
                              for row, line in enumerate(lines)))
 
 
@@ -44,9 +49,10 @@ def end_stars():
     stars = ((40, 62, 44, -15), (598, 56, 50, 12), (168, 44, 26, 20), (470, 42, 28, -10),
              (44, 318, 34, 10), (594, 322, 38, -18))
     glints = ((100, 38, 12), (320, 52, 16), (536, 84, 10), (88, 352, 12), (548, 356, 13))
-    return Picture(640, 400, "".join(icon("star", x, y, size, angle=angle)
-                                     for x, y, size, angle in stars)
-                   + "".join(sparkle(*glint, halo=True) for glint in glints))
+    sky = Picture(640, 400, "".join(icon("star", x, y, size, angle=angle)
+                                    for x, y, size, angle in stars)
+                  + "".join(sparkle(*glint, halo=True) for glint in glints))
+    return ui.over(ui.padded(sky, 640, 520), ui.centred(ui.tag(220, 46, "點畫面繼續"), 320, 492))
 
 
 def mood_up():
@@ -55,9 +61,9 @@ def mood_up():
 
 
 def bake(pack):
-    pack.picture("pic/common/games_yd_bg.png", ui.panel(590, 250, dark=True))
+    pack.picture("pic/common/games_yd_bg.png", lifted(ui.panel(590, 220, dark=True)))
     for game, wording in HINTS.items():
-        pack.picture(f"pic/common/games_yd_{game}.png", hint(*wording))
+        pack.picture(f"pic/common/games_yd_{game}.png", lifted(hint(*wording)))
     pack.picture("pic/common/games_s_bg.png", end_backdrop())
     for place, (word, colour) in enumerate(CHEER, 1):
         pack.picture(f"pic/common/games_s_word{place}.png",

@@ -44,4 +44,4 @@ def bake(pack):
         pack.picture(f"{prefix}_go.png", Picture(352, 183, ui.lettering(go, 186, 88, 104)))
         for number, colour in enumerate((ROSE, GOLD, SKY), 1):
             pack.picture(f"{prefix}_{number}.png",
-                         Picture(136, 159, ui.lettering(str(number), 68, 74, 136, colour)))
+                         Picture(136, 159, ui.lettering(str(number), 68, 100, 104, colour)))

@@ -146,16 +146,19 @@ def squashed(dish, height):
 
 
 def place_setting():
-    """Centred in the window: the man behind the table's far edge, and the plate near the bottom."""
+    """Centred in the window: the man behind the table's far edge, and the plate near the bottom.
+
+    He sits to one side, because the countdown plays in the middle.
+    """
     table_edge, plate_y = 336, 826
     man = placed(bust(ANYONE, "laugh", Pose(left_arm=WAVING, right_arm=ON_HEART, nod=4)),
-                 300, 130, 1.05)
+                 520, 130, 1.05)
     plate = (ellipse(0, 14, 262, 98, PLUM, opacity=0.15)
              + ellipse(0, 0, 258, 98, shaded(WHITE), line=_LINE)
              + ellipse(0, 0, 238, 85, "none", line=5, stroke=SKY, stroke_dasharray="1 14")
              + ellipse(0, 4, 208, 68, lighter(SKY, 0.85), line=2, stroke=darker(SKY, 0.05)))
-    return Picture(600, 940, clipped(man, rect(0, 0, 600, table_edge, WHITE))
-                   + placed(plate, 300, plate_y))
+    return Picture(720, 940, clipped(man, rect(0, 0, 720, table_edge, WHITE))
+                   + placed(plate, 360, plate_y))
 
 
 def bake(pack):

@@ -6,7 +6,8 @@ from kit.icons import icon, icon_picture
 from kit.palette import GOLD, LAVENDER, PLUM, ROSE, SKY, WHITE, lighter
 from kit.svg import circle, ellipse, gradient, path, placed, stroke
 
-GHOST_SIZE = 190
+# The last ghosts come five a second, and someone with a mouse must still catch nearly all of them.
+GHOST_SIZE = 256
 _SHEET = ("M4-62C40-62 58-34 56-2C55 22 48 44 34 56Q24 44 12 58Q0 44-16 58Q-26 44-44 52"
           "Q-66 54-76 36Q-52 34-50 4C-48-36-32-62 4-62Z")
 
@@ -19,7 +20,7 @@ def _ghost(face, tint, extras):
             + "".join(ellipse(x, -4, 9, 5, ROSE, opacity=0.45) for x in (-8, 44)))
     middle = GHOST_SIZE / 2
     return Picture(GHOST_SIZE, GHOST_SIZE, ui.glow(GHOST_SIZE, colour=tint).body
-                   + placed(body + face + extras, middle, middle + 8, 1.05, 6))
+                   + placed(body + face + extras, middle, middle + 10, 1.3, 6))
 
 
 def sneaking_ghost():

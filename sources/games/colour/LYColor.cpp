@@ -48,6 +48,7 @@ void LYColor::add_controls() {
 
 void LYColor::add_view() {
   view_ = add(Layer::create());
+  view_->add(Sprite::create("pic/color/color_plates.png"), {.at = centre()});
   word_label_ = view_->add(ui_label("", 150), {.at = Spot{0, 0.7}});
   timer_bar_ = view_->add(ProgressBar::create("pic/color/load.png"), {.at = centre()});
   score_label_ = view_->add(ui_label("", 30), {.at = Spot{-200, 0.9}});

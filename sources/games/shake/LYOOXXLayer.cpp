@@ -69,7 +69,7 @@ void LYOOXXLayer::judge() {
   if (!right_seen_ || !left_seen_) return;
   right_seen_ = left_seen_ = false;
   log_line("progressNum ::::: %d", ++shakes_);
-  // A player at the keyboard never touches the screen, and the hint hides his face.
+  // A player at the keyboard never touches the screen, so the hint would never go.
   remove_start_hint();
   gameProgress(kFullBar * static_cast<float>(shakes_) / kWinningShakes);
   if (shakes_ % kShakesPerStage == 0) start_stage(shakes_ / kShakesPerStage);

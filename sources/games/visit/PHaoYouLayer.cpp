@@ -31,7 +31,6 @@ constexpr int kNoteWriterDepth = 60;
 // over them. His body comes last, since bubbles and marks overlap it.
 constexpr int kBodyPriority = kMenuPriority + 1;
 
-constexpr MoodBands kVisitFaces{2, 3, 1, 6, 5};
 constexpr int kShownSkin = 1;
 
 // By live id.
@@ -102,7 +101,7 @@ void PHaoYouLayer::creat_Boy(const LYShower& host) {
   const LYFriend& record = store().getFriend_ID();
   const auto figure =
       DressedFigure::create({.companion = companion_,
-                             .face = mood_face(record.get_friend_mood(), kVisitFaces),
+                             .face = mood_face(record.get_friend_mood()),
                              .shadows = 2,
                              .skin = host.getSkin_id() == kShownSkin});
   log_line("****TheBeggarClothing**** index == %d", record.getClothes_flag());

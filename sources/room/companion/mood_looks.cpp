@@ -14,8 +14,8 @@ constexpr std::array kIconFrames{"m_xinxqing_1_%d.png", "m_xinxqing_2_%d.png",
 
 }  // namespace
 
-int mood_face(int mood, const MoodBands& faces) {
-  return mood < 0 || mood > kBestMood ? kNoFace : by_mood(faces, mood);
+int mood_face(int mood) {
+  return mood < 0 || mood > kBestMood ? kNoFace : by_mood(kRoomFaces, mood);
 }
 
 Ref<Sprite> mood_icon(int mood) {
