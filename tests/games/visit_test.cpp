@@ -204,7 +204,8 @@ TEST_F(Visit, SixthMarkOfAKindIsNotSent) {
 TEST_F(Visit, HisFaceShowsHisMoodAsItDoesAtHome) {
   visit(game, kCleanFriend);
   const int mood = store().getFriend_ID().get_friend_mood();
-  EXPECT_TRUE(game.shows_picture(format("nc_xiaoren_%d_%d.png", store().getNanchongID(), mood_face(mood))));
+  EXPECT_TRUE(
+      game.shows_picture(format("nc_xiaoren_%d_%d.png", store().getNanchongID(), mood_face(mood))));
   EXPECT_GE(mood, 60) << "A middling mood would prove nothing.";
 }
 

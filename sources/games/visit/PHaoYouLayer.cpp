@@ -99,11 +99,10 @@ void PHaoYouLayer::add_room() {
 
 void PHaoYouLayer::creat_Boy(const LYShower& host) {
   const LYFriend& record = store().getFriend_ID();
-  const auto figure =
-      DressedFigure::create({.companion = companion_,
-                             .face = mood_face(record.get_friend_mood()),
-                             .shadows = 2,
-                             .skin = host.getSkin_id() == kShownSkin});
+  const auto figure = DressedFigure::create({.companion = companion_,
+                                             .face = mood_face(record.get_friend_mood()),
+                                             .shadows = 2,
+                                             .skin = host.getSkin_id() == kShownSkin});
   log_line("****TheBeggarClothing**** index == %d", record.getClothes_flag());
   figure->dress(host.getShower_clothes(), record.getClothes_flag());
   add(figure, {.at = Spot{-10, 0.393}, .z = kFigureDepth});
