@@ -9,21 +9,22 @@ namespace heartroom {
 Pager::Pager(const Setup& setup) : rows_per_page_(setup.rows_per_page), turned_(setup.turned) {
   set_position({});
   set_touch_priority(setup.touch_priority);
-  left_ = add(picture_button("pic/haoyou/hy_zuojiantou", [this] { turn(-1); }),
+  left_ = add(picture_button("pic/haoyou/hy_zuojiantou", [this] { on_page_button_clicked(-1); }),
               {.at = setup.left_arrow});
-  right_ = add(picture_button("pic/haoyou/hy_youjiantou", [this] { turn(1); }),
+  right_ = add(picture_button("pic/haoyou/hy_youjiantou", [this] { on_page_button_clicked(1); }),
                {.at = setup.right_arrow});
-  update_arrows();
+  go_to(1);
 }
 
 void Pager::set_row_count(std::size_t rows) {
   row_count_ = static_cast<int>(rows);
-  update_arrows();
+  go_to(page_);
 }
 
 void Pager::go_to(int page) {
   page_ = std::clamp(page, 1, page_count());
-  update_arrows();
+  left_->set_enabled(page_ != 1);
+  right_->set_enabled(page_ != page_count());
 }
 
 int Pager::page_count() const {
@@ -35,14 +36,9 @@ std::optional<int> Pager::index_of_row(int row) const {
   return index < row_count_ ? std::optional(index) : std::nullopt;
 }
 
-void Pager::turn(int pages) {
-  go_to(page_ + pages);
+void Pager::on_page_button_clicked(int step) {
+  go_to(page_ + step);
   turned_();
-}
-
-void Pager::update_arrows() {
-  left_->set_enabled(page_ != 1);
-  right_->set_enabled(page_ != page_count());
 }
 
 }  // namespace heartroom

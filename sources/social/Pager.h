@@ -18,7 +18,7 @@ class Pager : public Menu {
 
   explicit Pager(const Setup& setup);
 
-  /// Keeps the page, even where the list no longer reaches it.
+  /// Keeps the page, or falls back to the last one where the list no longer reaches it.
   void set_row_count(std::size_t rows);
   /// Goes to the nearest page that exists, without reporting a turn.
   void go_to(int page);
@@ -31,8 +31,7 @@ class Pager : public Menu {
   std::optional<int> index_of_row(int row) const;
 
  private:
-  void turn(int pages);
-  void update_arrows();
+  void on_page_button_clicked(int step);
 
   int rows_per_page_;
   int row_count_ = 0;

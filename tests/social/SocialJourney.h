@@ -38,6 +38,13 @@ class SocialSteps : public Fixture {
     player_.wait_for<LYMessageLayer>();
   }
 
+  /// By way of another tab, which fetches the player's own record afresh.
+  void reload_neighbours() {
+    open_friends();
+    player_.tap(kNeighboursTab);
+    player_.wait_for<LYNeighborLayer>();
+  }
+
   /// Taps a picture and waits for the answer to whatever that sent.
   void press(const std::string& picture) {
     player_.tap_picture(picture);

@@ -66,7 +66,6 @@ TEST_P(Messages, NineAreAcceptedReadAndDeletedAcrossTwoPages) {
   open_row(0);
   game.cancel_box("2點體力");
   EXPECT_EQ(game.database().number("SELECT count(*) FROM messages"), 8);
-  press("hy_zuojiantou_normal.png");
   EXPECT_TRUE(game.shows_text("1 / 1"));
   EXPECT_EQ(from_top("hy_xinxikuang_normal.png").size(), 8u);
 }

@@ -13,6 +13,7 @@ namespace {
 using testing::HasSubstr;
 
 // Residents of the stand-in server.
+constexpr int kFirstFriend = 100001;
 constexpr int kOldGentleman = 100011;
 constexpr char kOldGentlemanName[] = "老派紳士";
 
@@ -110,8 +111,6 @@ TEST_F(Neighbours, DraggingTheRowsScrollsThemAndKeepsTheSelection) {
 TEST_F(Neighbours, TheReceivingRewardNeedsFiveFlowersAndPaysOnce) {
   game.log_in(account_at_level(kSocialLevel));
   open_neighbours();
-  press("hy_songhua_on.png");
-  game.confirm_box("親愛的~,還沒有送夠花喲");
   press("hy_shouhua_on.png");
   game.confirm_box("親愛的~,還沒有收夠花喲");
 
@@ -120,14 +119,42 @@ TEST_F(Neighbours, TheReceivingRewardNeedsFiveFlowersAndPaysOnce) {
     game.tap_text(store().getSocial().getStrangers()[row]->getNickname());
     press("hy_songhua_normal.png");
   }
-  open_friends();
-  game.tap(kNeighboursTab);
-  game.wait_for_text("5/5");
+  reload_neighbours();
+  EXPECT_TRUE(game.shows_text("5/5"));
   const unsigned diamonds = player().getGold();
   press("hy_shouhua_on.png");
   press("hy_shouhua_on.png");
   game.confirm_box();
   EXPECT_EQ(player().getGold(), diamonds + 5);
+}
+
+TEST_F(Neighbours, TheThirtiethFlowerEarnsTheGivingReward) {
+  const int id = game.log_in(account_at_level(kSocialLevel));
+  open_neighbours();
+  press("hy_songhua_normal.png");
+  // There are too few residents, so the next 28 flowers go to players who are only numbers.
+  game.database().run(
+      "UPDATE tallies SET count = 29 WHERE player_id = ? AND what = 'flowers_given'", id);
+  for (int other = 1; other <= 28; ++other) {
+    game.database().run(
+        "INSERT INTO tallies (player_id, period, what, subject) "
+        "SELECT player_id, period, what, ? FROM tallies WHERE player_id = ? AND what = 'flower_to' "
+        "LIMIT 1",
+        other, id);
+  }
+  reload_neighbours();
+  EXPECT_TRUE(game.shows_text("29/30"));
+  press("hy_songhua_on.png");
+  game.confirm_box("親愛的~,還沒有送夠花喲");
+
+  find_by_id(kFirstFriend);
+  press("hy_songhua_normal.png");
+  const unsigned diamonds = player().getGold();
+  press("hy_songhua_on.png");
+  game.wait_for_text(std::to_string(diamonds + 20));
+  reload_neighbours();
+  EXPECT_TRUE(game.shows_picture("hy_songhua_off.png"));
+  game.screenshot("neighbours-reward-taken");
 }
 
 TEST_F(Neighbours, ASearchThatIsEmptyOrFindsNobodyStaysOpen) {

@@ -13,11 +13,15 @@ AT_BOTH_WIDTHS(RankingAtWidth);
 using Ranking = SocialJourney;
 
 TEST_P(RankingAtWidth, BothListsArePagedAndLeadToANote) {
-  const int id = game.add_account(account_at_level(kSocialLevel));
+  auto account = account_at_level(kSocialLevel);
+  account.nickname = "WanderWomble";
+  const int id = game.add_account(account);
   game.database().run("UPDATE players SET best_score = 25, charm = 999 WHERE id = ?", id);
   game.log_in(width());
   press("c_paihang_normail.png");
   EXPECT_TRUE(game.shows_text("您的排名:6,分數: 25"));
+  const float score_column = centre().x + 95;
+  EXPECT_LT(game.wait_for_text(account.nickname).window_bounds().right(), score_column);
   game.screenshot("ranking");
   press("hy_youjiantou_normal.png");
   EXPECT_EQ(from_top("ph_zhitiao_normal.png").size(), 3u);

@@ -71,7 +71,9 @@ def _clean_all_frame(frame):
 
 
 def _ticker():
-    return ui.over(ui.plate(620, 46, opacity=0.92), *(
+    """It is often without a text, so a faint row of hearts keeps it from looking empty."""
+    faint = (path(heart_outline(x, 23, 13), ROSE, opacity=0.3) for x in range(51, 606, 37))
+    return ui.over(ui.plate(620, 46, opacity=0.92), *faint, *(
         path(heart_outline(x, 23, 13), ROSE) for x in (14, 606)))
 
 

@@ -3,8 +3,8 @@
 from baker.picture import Picture
 from kit import ui
 from kit.icons import icon
-from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, darker, lighter
-from kit.svg import group, rect, stroke
+from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, darker, lighter
+from kit.svg import gradient, group, rect, stroke, text
 
 FOLDER = "pic/email"
 CELL = (102, 130)
@@ -27,8 +27,9 @@ PAPERS = (("素箋", "#E9D5BC", ("pencil", "cup")),
 
 def _row(colour):
     """Drawn flat, since the game stretches it to one and a half times its height."""
-    card = ui.card(536, 78, colour, stitched=False)
-    return Picture(536, 52, group(card.body, transform=f"scale(1 {52 / 78:.4f})"))
+    card = ui.card(552, 78, colour, stitched=False)
+    # The game centres the row 5 to the left of the board's middle.
+    return Picture(562, 52, group(card.at(10, 0), transform=f"scale(1 {52 / 78:.4f})"))
 
 
 def _paper(colour, ornaments):
@@ -54,10 +55,12 @@ def _paper_sample(name, colour, ornaments):
 
 
 def _writing_desk():
-    """Its rim is thin, since the paper samples take its whole width."""
-    desk = rect(2, 34, 510, 584, darker(LAVENDER, 0.6), 22, line=4)
-    return Picture(514, 620, desk + rect(2, 34, 510, 584, ui.dots(opacity=0.1), 22)
-                   + ui.centred(ui.ribbon(280, 72, "寫紙條"), 257, 38))
+    """Tall enough to hide the mailbox's tabs, and thin-rimmed to leave room for the samples."""
+    top = (2, 26, 510, 652)
+    desk = (rect(*top, gradient(lighter(LAVENDER, 0.35), LAVENDER), 22, line=4)
+            + rect(*top, ui.dots(opacity=0.25), 22))
+    return Picture(514, 680, desk + ui.centred(ui.ribbon(280, 72, "寫紙條"), 257, 38)
+                   + text("挑一張喜歡的信紙吧", 257, 112, 26, PLUM))
 
 
 def _bake_lists(add):
@@ -71,13 +74,14 @@ def _bake_lists(add):
     for name, symbol in (("e_new", "mail"), ("e_notread", "note")):
         add(name, Picture(64, 60, icon(symbol, 32, 32, 46)
                           + ui.centred(ui.badge(26, "新"), 51, 13)))
+    add("e_attachment_plate", ui.card(100, 104, PAPER, stitched=False))
     add("e_read", ui.over(Picture(64, 60), icon("mail", 32, 30, 46, BLUSH, opacity=0.55),
                           icon("tick", 48, 42, 26)))
 
 
 def _bake_writer(add):
     add("zt_bg", _writing_desk())
-    add("zt_icon_bg", Picture(*CELL, rect(4, 3, 94, 123, "none", 14, line=4, stroke=GOLD)))
+    add("zt_icon_bg", Picture(*CELL, rect(4, 3, 94, 123, "none", 14, line=4, stroke=ROSE)))
     for number, (name, colour, ornaments) in enumerate(PAPERS, 1):
         add(f"zt_type_{number}", _paper(colour, ornaments))
         add(f"zt_icon_{number}", _paper_sample(name, colour, ornaments))

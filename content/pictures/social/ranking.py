@@ -16,7 +16,7 @@ def _board():
     """The dark band lies under the player's own rank."""
     heads = "".join(text(words, x, 252, 22, darker(ROSE, 0.3)) for words, x in COLUMNS.items())
     return Picture(640, 880, ui.panel(624, 868, "排行榜").at(8, 12)
-                   + rect(42, 168, 556, 58, PLUM, 18, line=2, stroke=BLUSH) + heads)
+                   + rect(42, 164, 556, 62, PLUM, 18, line=2, stroke=BLUSH) + heads)
 
 
 def _strip(colour):

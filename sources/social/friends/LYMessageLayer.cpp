@@ -27,9 +27,12 @@ constexpr double kRowPitch = 0.06875;
 constexpr float kRowTextWidth = 400;
 constexpr float kPressSeconds = 0.2f;
 constexpr Colour kInk{74, 37, 72};
+constexpr Colour kHeadingInk{185, 62, 116};
 
 Ref<Label> heading() {
-  return Label::create("", {.font = kUiFont, .size = 40, .outline = 3, .outline_colour = kInk});
+  return Label::create(
+      "",
+      {.font = kUiFont, .size = 40, .colour = kHeadingInk, .outline = 3, .outline_colour = kWhite});
 }
 
 Ref<Sprite> state_icon(LYMESSAGE_OPERATION state) {
@@ -82,7 +85,6 @@ void LYMessageLayer::init_content_view() {
   do_when_box_disappear();
   const LYSocial& social = store().getSocial();
   pager_->set_row_count(social.getMsgs().size());
-  if (social.getMsgs().empty()) pager_->go_to(1);
   unread_label_->set_text(format("您有%d封未讀信息", social.msg_unread_count()));
   page_label_->set_text(format("%d / %d", pager_->page(), pager_->page_count()));
   rows_->remove_children();

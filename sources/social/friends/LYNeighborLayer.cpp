@@ -121,7 +121,7 @@ void LYNeighborLayer::on_enter() {
   }});
   on_reply(Command::kStrangers, &LYNeighborLayer::creatStrangerLayer);
   on_reply(Command::kSearch, &LYNeighborLayer::creatStrangerLayer);
-  on_reply(Command::kFindPlayer, [this] { show_players({store().getSocial().getFinder()}); });
+  on_reply(Command::kFindPlayer, &LYNeighborLayer::notification_203_callback);
   on_reply(Command::kSendMessage, &LYNeighborLayer::notification_209_send_message);
   on_reply(Command::kFlowersReceivedReward, [this] { update_display(); });
   on_reply(Command::kFlowersSentReward, [this] { update_display(); });
@@ -145,6 +145,10 @@ void LYNeighborLayer::button_released(const std::string& name) {
   if (name != kGiveFlower) return;
   flower_under_way_ = true;
   createButton();
+}
+
+void LYNeighborLayer::notification_203_callback() {
+  show_players({store().getSocial().getFinder()});
 }
 
 void LYNeighborLayer::notification_209_send_message() {

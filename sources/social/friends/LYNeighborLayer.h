@@ -21,6 +21,7 @@ class LYNeighborLayer : public PlayerListScreen {
   Ref<Node> make_cell(int index, const Ref<LYShower>& player) const override;
   void add_actions_for(const std::string& player_id) override;
   void button_released(const std::string& name) override;
+  void notification_203_callback();
   void notification_209_send_message();
 
   void sousuo1Callback();

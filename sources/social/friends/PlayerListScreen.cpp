@@ -84,16 +84,19 @@ Ref<Node> PlayerListScreen::make_rows() {
   Menu* menu = content->add(TKMenu::at_origin());
   rows_.clear();
   for (int i = 0; i < count; ++i) {
-    const auto row = MenuItem::create(kRowPicture, kSelectedRowPicture, [this, i] {
-      log_line("index:%d", i);
-      select(i);
-      row_selected();
-    });
+    const auto row =
+        MenuItem::create(kRowPicture, kSelectedRowPicture, [this, i] { ButtonCallBack(i); });
     row->add(make_cell(i, players_[i]), {.at = row->size().centre(), .z = 1});
     const float y = content->height() - kFirstRowDrop - pitch * i;
     rows_.push_back(menu->add(row, {.at = {row->width() / 2, y}}));
   }
   return content;
+}
+
+void PlayerListScreen::ButtonCallBack(int index) {
+  log_line("index:%d", index);
+  select(index);
+  row_selected();
 }
 
 void PlayerListScreen::select(std::optional<int> index) {

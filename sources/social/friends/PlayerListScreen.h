@@ -60,6 +60,7 @@ class PlayerListScreen : public SocialScreen, public NQButtonListener {
  private:
   void add_show_off_button();
   Ref<Node> make_rows();
+  void ButtonCallBack(int index);
   void select(std::optional<int> index);
   void creatPetBoy(const LYShower& record, int companion_when_none);
 

@@ -33,6 +33,12 @@ constexpr const char* kTitles[] = {"pic/haoyou/hy_moshengren.png", "pic/haoyou/h
 
 void go_to(const Ref<Scene>& scene) { director().replace(scene, kSocialCrossFade); }
 
+// The loading indicator stays up between the two requests.
+void notification_200_get_social_info() { net().http_202_random_stranger(user_id()); }
+void notification_202_random_stranger() { go_to(LYNeighborLayer::scene()); }
+void notification_204_all_friends() { go_to(LYHaoYouLayer::scene()); }
+void notification_206_all_messages() { go_to(LYMessageLayer::scene()); }
+
 }  // namespace
 
 SocialScreen::SocialScreen(Tab tab) : tab_(tab) {
@@ -76,13 +82,11 @@ void SocialScreen::addNoticeLayer() {
 void SocialScreen::on_enter() {
   LYBaseScene::on_enter();
   if (tab_ != Tab::kNeighbours) {
-    // The loading indicator stays up between the two requests.
-    observe(reply_notification(Command::kOwnSocialRecord),
-            [] { net().http_202_random_stranger(user_id()); });
-    on_reply(Command::kStrangers, [] { go_to(LYNeighborLayer::scene()); });
+    observe(reply_notification(Command::kOwnSocialRecord), notification_200_get_social_info);
+    on_reply(Command::kStrangers, notification_202_random_stranger);
   }
-  if (tab_ != Tab::kFriends) on_reply(Command::kFriends, [] { go_to(LYHaoYouLayer::scene()); });
-  if (tab_ != Tab::kMessages) on_reply(Command::kMessages, [] { go_to(LYMessageLayer::scene()); });
+  if (tab_ != Tab::kFriends) on_reply(Command::kFriends, notification_204_all_friends);
+  if (tab_ != Tab::kMessages) on_reply(Command::kMessages, notification_206_all_messages);
 }
 
 void SocialScreen::msrCallBack() {

@@ -22,8 +22,10 @@ LYEmailBox::LYEmailBox(const Ref<LYMailItem>& mail)
   const bool has_clothes = LYMailItem::determine_with_type(*mail) == AttachmentKind::kClothes;
   add_text(mail->getContent(), kWhite, has_clothes ? 0.6 : 0.5);
   if (has_clothes) {
+    const Point place = sheet().size().at(0.14, 0.6);
+    sheet().add(Sprite::create("pic/email/e_attachment_plate.png"), {.at = place});
     sheet().add(Sprite::create(attachment_icon(mail->getAttachment())),
-                {.at = sheet().size().at(0.14, 0.6), .scale = 0.8f});
+                {.at = place, .scale = 0.8f});
   }
   show_action();
 }
@@ -35,8 +37,8 @@ void LYEmailBox::on_enter() {
 
 void LYEmailBox::show_action() {
   set_action(mail_->getRead()
-                 ? picture_button("pic/email/e_shanchu", [this] { request_deletion(*mail_); })
-                 : picture_button("pic/email/e_lingqu", [this] { request_reading(*mail_); }));
+                 ? picture_button("pic/email/e_shanchu", [this] { scCallBack(*mail_); })
+                 : picture_button("pic/email/e_lingqu", [this] { lqCallBack(*mail_); }));
 }
 
 }  // namespace heartroom

@@ -15,7 +15,7 @@ class LYEmailLayer : public MailPopup {
  private:
   std::string row_text(const LYMailItem& mail) const override { return mail.getContent(); }
   void emailCallBack(const Ref<LYMailItem>& mail) override;
-  void unread_button_tapped(const Ref<LYMailItem>& mail) override { request_reading(*mail); }
+  void unread_button_tapped(const Ref<LYMailItem>& mail) override { lqCallBack(*mail); }
   Ref<Node> make_twin(MailOpener opener) const override;
 };
 

@@ -28,7 +28,7 @@ void LYPaperLayer::emailCallBack(const Ref<LYMailItem>& note) {
 }
 
 void LYPaperLayer::unread_button_tapped(const Ref<LYMailItem>& note) {
-  request_reading(*note);
+  lqCallBack(*note);
   emailCallBack(note);
 }
 

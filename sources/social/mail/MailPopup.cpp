@@ -32,6 +32,8 @@ constexpr double kStateX = -240;
 constexpr double kActionX = 220;
 constexpr double kTextDrop = 0.002;
 constexpr float kRowStretch = 1.5f;
+/// Any thicker, and it fills the gaps between the bold face's strokes.
+constexpr float kHeadingOutline = 0.4f;
 
 Ref<Label> counter(float size, Size box, float outline, Colour outline_colour) {
   return Label::create("", {.font = kUiFont,
@@ -55,12 +57,12 @@ Ref<Label> row_label(std::string text) {
 
 }  // namespace
 
-void request_reading(const LYMailItem& mail) {
+void lqCallBack(const LYMailItem& mail) {
   GWLoading::showLoading();
   net().http_401_read_mail(user_id(), mail.getMail_id());
 }
 
-void request_deletion(const LYMailItem& mail) {
+void scCallBack(const LYMailItem& mail) {
   GWLoading::showLoading();
   net().http_402_delete_mail(user_id(), mail.getMail_id());
 }
@@ -73,7 +75,7 @@ MailPopup::MailPopup(MailOpener opener, const Style& style)
 
 void MailPopup::init_UI_view() {
   add(Sprite::create("pic/email/e_bgkuang.png"), {.at = kBoard});
-  unread_label_ = add(counter(35, {624, 50}, 2.5f, kWhite), {.at = kUnreadLabel});
+  unread_label_ = add(counter(35, {624, 50}, kHeadingOutline, kWhite), {.at = kUnreadLabel});
   page_label_ = add(counter(36, {100, 50}, 1.8f, kYellow), {.at = kPageLabel});
   add(Sprite::create(style_.own_tab_picture), {.at = style_.own_tab});
   Menu* menu = add(Menu::at_origin(kButtonPriority));
@@ -99,7 +101,6 @@ void MailPopup::on_enter() {
 void MailPopup::init_kuang() {
   const Records<LYMailItem>& mails = store().getMails();
   pager_->set_row_count(mails.size());
-  pager_->go_to(pager_->page());
   const int pages = mails.empty() ? 0 : pager_->page_count();
   log_line("total_page_count == %d", pages);
   page_label_->set_text(format("%d/%d", std::min(pager_->page(), pages), pages));
@@ -128,7 +129,7 @@ void MailPopup::creat_tishi(double y, const Ref<LYMailItem>& mail) {
   rows_->add(Sprite::create(read ? "pic/email/e_read.png" : style_.unread_picture),
              {.at = Spot{kStateX, y}});
   const auto button =
-      read ? picture_button("pic/email/e_shanchu", [mail] { request_deletion(*mail); })
+      read ? picture_button("pic/email/e_shanchu", [mail] { scCallBack(*mail); })
            : picture_button(style_.unread_button, [this, mail] { unread_button_tapped(mail); });
   rows_->add(Menu::at_origin(kButtonPriority))->add(button, {.at = Spot{kActionX, y}});
 }

@@ -67,7 +67,8 @@ class MailPopup : public SocialPopup {
 };
 
 /// Asks the server to mark a mail as read, which also hands over its attachment.
-void request_reading(const LYMailItem& mail);
-void request_deletion(const LYMailItem& mail);
+void lqCallBack(const LYMailItem& mail);
+/// Asks the server to delete a mail.
+void scCallBack(const LYMailItem& mail);
 
 }  // namespace heartroom

@@ -54,15 +54,14 @@ LYPaiHangLayer::LYPaiHangLayer() : SocialPopup(kVeil, kTouchPriority, kBoardArea
 
 void LYPaiHangLayer::add_buttons(Node& board) {
   Menu* menu = board.add(Menu::at_origin(kButtonPriority));
-  const auto add_tab = [&](const char* stem, RankingKind kind, Point at) {
-    return menu->add(picture_button(stem, [this, kind] { choose_tab(kind); }), {.at = at});
+  const auto add_button = [&](const char* stem, void (LYPaiHangLayer::*tapped)(), Point at) {
+    return menu->add(picture_button(stem, method(tapped)), {.at = at});
   };
   menu->add(close_button([this] { close(); }), {.at = kClose});
-  intellect_tab_ = add_tab("pic/paihang/ph_zhili", RankingKind::kIntellect, kIntellectTab);
-  charm_tab_ = add_tab("pic/paihang/ph_meili", RankingKind::kCharm, kCharmTab);
-  game_button_ =
-      menu->add(picture_button("pic/paihang/ph_game", method(&LYPaiHangLayer::gameCallback)),
-                {.at = kGameButton});
+  intellect_tab_ =
+      add_button("pic/paihang/ph_zhili", &LYPaiHangLayer::zhiliCallback, kIntellectTab);
+  charm_tab_ = add_button("pic/paihang/ph_meili", &LYPaiHangLayer::meiliCallback, kCharmTab);
+  game_button_ = add_button("pic/paihang/ph_game", &LYPaiHangLayer::gameCallback, kGameButton);
 }
 
 void LYPaiHangLayer::add_help_button() {

@@ -26,6 +26,8 @@ class LYPaiHangLayer : public SocialPopup {
   void add_help_button();
   void setupList(Node& board);
 
+  void zhiliCallback() { choose_tab(RankingKind::kIntellect); }
+  void meiliCallback() { choose_tab(RankingKind::kCharm); }
   /// Lights the tab and asks for its list.
   void choose_tab(RankingKind kind);
   void notification_230_callback();

@@ -1,5 +1,7 @@
 #include "social/ranking/ph_OneLine.h"
 
+#include <algorithm>
+
 #include "widgets/box_parts.h"
 
 namespace heartroom {
@@ -8,6 +10,8 @@ namespace {
 constexpr Colour kInk{4, 11, 62};
 constexpr Point kRank{50, 20};
 constexpr Point kNickname{170, 8};
+/// A longer name shrinks, to stay clear of the score.
+constexpr float kNicknameWidth = 195;
 constexpr Point kScore{410, 25};
 constexpr Point kNoteButton{510, 20};
 
@@ -39,6 +43,7 @@ void ph_OneLine::setupView(int rank, const LYPaihangItem* record, RankingKind ki
   player_id_ = record->getUserid();
   rank_->set_text(has_medal ? "" : std::to_string(rank));
   nickname_->set_text(record->getNickName());
+  nickname_->set_scale(kNicknameWidth / std::max(nickname_->width(), kNicknameWidth));
   score_->set_text(
       std::to_string(kind == RankingKind::kIntellect ? record->getZhiLi() : record->getMeiLi()));
 }

@@ -3,10 +3,10 @@
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
 #include "entry/layout.h"
+#include "entry/profile/profile_parts.h"
 #include "entry/top_bar/screen_edges.h"
 #include "platform/ui/NineSlice.h"
 #include "social/search/search_range.h"
-#include "utils/TKResourceLoader.h"
 #include "widgets/GWLoading.h"
 #include "widgets/LYDropDownList.h"
 #include "widgets/box_parts.h"
@@ -37,9 +37,10 @@ constexpr float kLinePitch = 56;
 constexpr float kLiftSeconds = 0.18f;
 
 // Along a row.
-constexpr float kNameX = 250;
-constexpr float kFromX = 155;
-constexpr float kTildeX = 215;
+constexpr float kHeadWidth = 116;
+constexpr float kNameX = 258;
+constexpr float kFromX = 165;
+constexpr float kTildeX = 220;
 constexpr float kToX = 275;
 constexpr float kUnitX = 360;
 constexpr Size kIdTouchSize{400, 50};
@@ -58,7 +59,9 @@ float lowest_panel_y() { return window_size().height * 0.2f + 10; }
 /// Puts a row on a panel's line, from 0 at the top, and gives it its title.
 Node& add_row(Node& panel, int line, const char* title, const Ref<Node>& row) {
   panel.add(row, {.at = panel.size().centre() + Point{0, kLinePitch * (1 - line)}, .z = 3 - line});
-  Node* head = row->add(Sprite::create("pic/information/data_head.png"), {.anchor = kBottomLeft});
+  Node* head =
+      row->add(NineSlice::create("pic/information/data_head.png"), {.anchor = kBottomLeft});
+  head->set_size({kHeadWidth, head->height()});
   head->add(ui_label(title, kTextSize), {.at = head->size().centre()});
   return *row;
 }
@@ -67,12 +70,18 @@ std::optional<int> choice_of(const LYDropDownList& list) {
   return list.choice_number() == 0 ? std::nullopt : std::optional(list.choice_number());
 }
 
+void send_229(const SearchForm& form) {
+  if (form.empty()) {
+    GWMessageBox::show("輸入內容是空的,請重新輸入!");
+    return;
+  }
+  GWLoading::showLoading();
+  net().http_229_search(user_id(), form);
+}
+
 }  // namespace
 
-LYSearchLayer::LYSearchLayer()
-    : SocialPopup(kVeil, kTouchPriority), choices_(packaged_json("config/register_config")) {
-  initView();
-}
+LYSearchLayer::LYSearchLayer() : SocialPopup(kVeil, kTouchPriority) { initView(); }
 
 void LYSearchLayer::on_enter() {
   place_touch_areas();
@@ -151,7 +160,7 @@ LYHYCursorTextField* LYSearchLayer::add_field(Node& row, Point at, const char* p
 }
 
 LYDropDownList* LYSearchLayer::add_list(Node& panel, int line, const char* title, const char* key) {
-  const auto list = make<LYDropDownList>(kRowPicture, choices_[key].as_texts(), true);
+  const auto list = make<LYDropDownList>(kRowPicture, profile_choices(key), true);
   add_row(panel, line, title, list);
   return list;
 }
@@ -202,13 +211,7 @@ void LYSearchLayer::IDCallback() {
 
 void LYSearchLayer::searchCallback() {
   log_line("search callback!!");
-  const SearchForm form = conditions();
-  if (form.empty()) {
-    GWMessageBox::show("輸入內容是空的,請重新輸入!");
-    return;
-  }
-  GWLoading::showLoading();
-  net().http_229_search(user_id(), form);
+  send_229(conditions());
 }
 
 SearchForm LYSearchLayer::conditions() const {

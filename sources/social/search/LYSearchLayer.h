@@ -4,7 +4,6 @@
 
 #include "core/model/Profile.h"
 #include "social/SocialPopup.h"
-#include "utils/JsonNode.h"
 #include "widgets/text/form_fields.h"
 
 namespace heartroom {
@@ -54,7 +53,6 @@ class LYSearchLayer : public SocialPopup, public HYTextDelegate {
   void searchCallback();
   SearchForm conditions() const;
 
-  JsonNode choices_;
   std::vector<TouchArea> touch_areas_;
   /// What the lifted panel and its backdrop cover.
   std::vector<Node*> covered_;
