@@ -158,28 +158,29 @@ def ribbon(width, height, words="", colour=ROSE):
                    + caption(words, width / 2, 2 + band / 2, size, colour))
 
 
-def _framed_sheet(x, y, width, height, radius, frame, dark):
+def _framed_sheet(x, y, width, height, radius, frame, dark, stitched):
     rim = min(13, min(width, height) * 0.07)
     inside = (x + rim, y + rim, width - 2 * rim, height - 2 * rim)
     face = gradient(NIGHT, PLUM) if dark else gradient(lighter(PAPER, 0.5), mix(PAPER, BLUSH, 0.3))
-    seam = rim + 8
+    inset = rim + 8
+    seam = stitches(x + inset, y + inset, width - 2 * inset, height - 2 * inset, radius - rim,
+                    lighter(frame) if dark else mix(frame, ROSE, 0.5), 0.5)
     return (shadow(x, y, width, height, radius, 4)
             + rect(x, y, width, height, shaded(frame), radius, line=_LINE)
             + rect(x + 2, y + 2, width - 4, height - 4, stripes(opacity=0.3), radius - 2)
             + rect(*inside, face, radius - rim * 0.6, line=2, stroke=darker(frame, 0.35))
             + rect(*inside, dots(frame, 0.07 if dark else 0.2), radius - rim * 0.6)
-            + stitches(x + seam, y + seam, width - 2 * seam, height - 2 * seam, radius - rim,
-                       lighter(frame) if dark else mix(frame, ROSE, 0.5), 0.5))
+            + (seam if stitched else ""))
 
 
-def panel(width, height, title="", dark=False, frame=None, radius=30):
+def panel(width, height, title="", dark=False, frame=None, radius=30, stitched=True):
     """A framed, stitched board: paper for dark labels, or plum for white and yellow ones.
 
     Keep content 32 from the edges, and 80 from the top under a title.
     """
     frame = frame or (lighter(ROSE, 0.35) if dark else lighter(ROSE, 0.55))
     top = 26 if title else 3
-    body = _framed_sheet(5, top, width - 10, height - top - 9, radius, frame, dark)
+    body = _framed_sheet(5, top, width - 10, height - top - 9, radius, frame, dark, stitched)
     if title:
         length = min(width - 40, max(260, round(text_width(title, 32)) + 170))
         body += centred(ribbon(length, 72, title), width / 2, 37)

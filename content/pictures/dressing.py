@@ -89,8 +89,8 @@ def bake_exchange(pack):
         "rc_icon_box_coin": coin_pile(),
         "rc_excharege": Picture(96, 96, circle(78, 78, 15, SKY, line=2.5) + icon("refresh", 78, 78, 20)),
         "rc_dashed_line": Picture(300, 6, stroke("M3 3H297", ROSE, 2, stroke_dasharray="6 7")),
-        "rc_btn_buy": Picture(156, 96, rect(8, 4, 122, 88, shaded(ROSE), 18, line=2.5)
-                              + icon("diamond", 27, 66, 28)),
+        "rc_btn_buy": Picture(156, 96, rect(6, 4, 120, 88, shaded(ROSE), 18, line=2.5)
+                              + rect(10, 10, 112, 36, BLUSH, 13) + icon("diamond", 26, 66, 28)),
     }
     for name, picture in pictures.items():
         pack.picture(f"pic/recharge/{name}.png", picture)

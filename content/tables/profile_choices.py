@@ -4,7 +4,7 @@ from tables.prizes import COINS, DIAMONDS, ENERGY, prize
 
 CITIES = ("臺北 新北 基隆 桃園 新竹 苗栗 臺中 彰化 南投 雲林 嘉義 臺南 高雄 屏東 宜蘭 花蓮 臺東 "
           "澎湖 金門 馬祖 其他").split()
-STAR_SIGNS = "摩羯座 水瓶座 雙魚座 牡羊座 金牛座 雙子座 巨蟹座 獅子座 處女座 天秤座 天蠍座 射手座".split()
+STAR_SIGNS = "摩羯 水瓶 雙魚 牡羊 金牛 雙子 巨蟹 獅子 處女 天秤 天蠍 射手".split()
 IDEAL_TYPES = "溫柔 陽光 沉穩 幽默 知性 浪漫 率真 神祕".split()
 
 # Photo, area, height and weight, birthday, marriage, ideal type, description.

@@ -1,4 +1,5 @@
 #include "core/LYDataManager.h"
+#include "core/tutorial_keys.h"
 #include "dressing/exchange/ExchangeLayer.h"
 #include "dressing/shop/LYGuangJieLayer.h"
 #include "dressing/shop/LYGuangJieTiShi.h"
@@ -17,6 +18,7 @@ using testing::Not;
 constexpr int kCoat = 20001;
 constexpr int kCoatPrice = 1200;
 constexpr int kOwnTop = 30001;
+constexpr Spot kExchangeButton{260, 0.965};
 
 void open_shop(Player& game) {
   game.enter_room();
@@ -31,10 +33,10 @@ bool figure_wears(Player& game, int id) { return game.shows_picture(format("HD/%
 
 class Shop : public Journey {
  protected:
-  void enter_with(int coins) {
+  void enter_with(int coins, int width = kNarrowWindow) {
     auto account = account_at_level(8);
     account.coins = coins;
-    game.log_in(account);
+    game.log_in(account, width);
     open_shop(game);
     game.wire().forget_requests();
   }
@@ -53,26 +55,22 @@ class Shop : public Journey {
   }
 };
 
-using ShopAtWidth = JourneyAtWidth;
+class ShopAtWidth : public Shop, public testing::WithParamInterface<int> {};
 AT_BOTH_WIDTHS(ShopAtWidth);
 
 TEST_P(ShopAtWidth, BoughtCoatSurvivesANewLogin) {
-  const auto account = account_at_level(8);
-  game.log_in(account, width());
-  open_shop(game);
-  game.tap_picture("gj_waitao3.png");
-  tap_garment(game, kCoat);
+  enter_with(kCoatPrice + 800, GetParam());
+  try_on_coat();
   EXPECT_TRUE(game.shows_picture("gj_waitao4.png"));
   EXPECT_EQ(std::ranges::count(game.texts(), std::to_string(kCoatPrice)), 2);
   game.screenshot("shop-mall");
 
-  game.tap_picture("gj_baocun1.png");
-  game.confirm_box("保存成功");
-  game.wait_for<LYMainScene>();
+  save();
+  confirm_and_return_to_room();
   EXPECT_TRUE(figure_wears(game, kCoat));
-  EXPECT_EQ(player().getCoin(), account.coins - kCoatPrice);
+  EXPECT_EQ(player().getCoin(), 800);
 
-  game.log_in(width());
+  game.log_in(GetParam());
   open_shop(game);
   EXPECT_TRUE(figure_wears(game, kCoat));
   game.tap_picture("gj_yigui1.png");
@@ -83,10 +81,12 @@ TEST_P(ShopAtWidth, BoughtCoatSurvivesANewLogin) {
   game.screenshot("shop-wardrobe");
 }
 
-TEST_F(Shop, CancellingTheMoneyShortBoxSavesTheOldOutfitForNothing) {
-  enter_with(kCoatPrice - 1);
+TEST_P(ShopAtWidth, CancellingTheMoneyShortBoxSavesTheOldOutfitForNothing) {
+  enter_with(kCoatPrice - 1, GetParam());
   try_on_coat();
   save();
+  game.run_for(1);
+  game.screenshot("shop-money-short");
   game.confirm_box("不夠");
   EXPECT_THAT(game.wire().commands(), ElementsAre());
 
@@ -162,8 +162,30 @@ TEST_F(Shop, TheSkinIsSavedWithTheOutfit) {
   EXPECT_TRUE(game.shows_picture("gj_dandan.png"));
 }
 
-TEST_F(Shop, TheHintKeepsTouchesFromTheShopUntilItIsClosed) {
+TEST_F(Shop, TheTutorialsTouchOnAnEmptyWardrobeChangesNothing) {
   enter_with(0);
+  game.tap_picture("gj_yigui1.png");
+  game.wait_for_picture("gj_toufa1.png");
+  post(tutorial::kTryOnFromWardrobe, 0);
+  EXPECT_EQ(store().getClothesTemp(), store().getCurPetClothes());
+  EXPECT_FALSE(game.shows_picture("gj_yifukuang.png"));
+}
+
+TEST_F(Shop, WhatWasOnTrialIsNotBoughtAfterLeavingByTheExchange) {
+  enter_with(kCoatPrice);
+  try_on_coat();
+  game.tap(kExchangeButton);
+  game.wait_for<ExchangeLayer>();
+  go_back();
+  game.wait_for_hub();
+  open_shop(game);
+  save();
+  confirm_and_return_to_room();
+  EXPECT_EQ(player().getCoin(), kCoatPrice);
+}
+
+TEST_P(ShopAtWidth, TheHintKeepsTouchesFromTheShopUntilItIsClosed) {
+  enter_with(0, GetParam());
   game.tap_picture("gj_tixing1.png");
   game.confirm_box("沒有任務哦");
 
@@ -188,7 +210,7 @@ TEST_P(Exchange, TheThirdOfferChangesBothCountersOnceAndARefusalNeither) {
   auto account = account_at_level(8);
   account.diamonds = 1000;
   game.log_in(account, width());
-  game.tap(Spot{260, 0.965});
+  game.tap(kExchangeButton);
   game.wait_for<ExchangeLayer>();
   game.run_for(0.5f);
   game.screenshot("exchange");

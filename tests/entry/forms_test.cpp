@@ -77,7 +77,8 @@ TEST_P(ProfileJourney, FilledFormIsRewardedAndComesBackFilled) {
   close_keyboard();
   save();
   EXPECT_EQ(ticks(), 6U);
-  EXPECT_GT(player().getCoin(), 10000U);
+  ASSERT_GT(player().getCoin(), 10000U);
+  game.wait_for_text(std::to_string(player().getCoin()), 2);
 
   close_form();
   EXPECT_EQ(game.find<ProgressBar>()->percent(), 100);
@@ -88,7 +89,7 @@ TEST_P(ProfileJourney, FilledFormIsRewardedAndComesBackFilled) {
   open_form();
   game.screenshot("profile-filled");
   EXPECT_THAT(game.texts(),
-              IsSupersetOf({"基隆", "150", "45", "19921222", "摩羯座", "喜歡貓&下雨天"}));
+              IsSupersetOf({"基隆", "150", "45", "19921222", "摩羯", "喜歡貓&下雨天"}));
   EXPECT_EQ(ticks(), 6U);
   EXPECT_EQ(game.find_pictures("r_dot_selected.png").size(), 4U);
   save();
@@ -126,7 +127,7 @@ TEST_P(ProfileJourney, SaveChecksWhatIsStillBeingTyped) {
   EXPECT_FALSE(game.shows_box());
 }
 
-TEST_P(ProfileJourney, PhotoFromTheHostIsShownUnlessItCannotBeLoaded) {
+TEST_P(ProfileJourney, PhotoFromTheHostIsFittedToItsFrameUnlessItCannotBeLoaded) {
   std::string path = "/no/such/photo.png";
   bool ready = false;
   define_host_method("Java_takePhotoes", "(I)V", [&](const Value&) { return ready = true; });
@@ -139,9 +140,13 @@ TEST_P(ProfileJourney, PhotoFromTheHostIsShownUnlessItCannotBeLoaded) {
   game.tap_text("拍照上傳");
   game.step(2);
   EXPECT_TRUE(game.shows_picture("l_quick_login.png"));
-  path = find_file("pic/choose/c_girl.png");
+  path = find_file("pic/start/st_bgimage.jpg");
   game.tap_text("手機上傳");
-  game.wait_for_picture("c_girl.png");
+  const Rect photo = game.wait_for_picture("st_bgimage.jpg").window_bounds();
+  const Rect frame = game.wait_for_picture("head_bg.png").window_bounds();
+  game.screenshot("profile-photo");
+  EXPECT_NEAR(photo.width, frame.width - 5, 5);
+  EXPECT_NEAR(photo.height, frame.height - 5, 5);
   EXPECT_FALSE(game.shows_picture("l_quick_login.png"));
 }
 

@@ -117,9 +117,9 @@ TEST_P(HubRoad, SettingsCloseOnATouchOutsideAndLeaveTheCompanionsTappable) {
   EXPECT_TRUE(game.shows_picture("m_shengyin_off1.png"));
 }
 
-TEST_F(Hub, FirstLoginOfTheDayOpensTheCalendarOnceAndBackWorksAfterAPop) {
+TEST_P(HubRoad, FirstLoginOfTheDayOpensTheCalendarOnceAndBackWorksAfterAPop) {
   game.add_account(account_at_level(5), Player::Today::kFirstLogin);
-  game.log_in();
+  game.log_in(width());
   ASSERT_TRUE(game.find<LYLoginRewardLayer>());
   game.close_calendar();
 

@@ -14,7 +14,9 @@ from figure.skeleton import AT_CHIN, HEIGHT, HOLDING_ELBOW, ON_HEART, ON_HIP, WA
 from figure.tailoring import buttons
 from kit.icons import icon
 from kit.palette import GOLD, PLUM, ROSE, darker, lighter
-from kit.svg import blurred, ellipse, placed
+from kit.svg import blurred, ellipse, placed, stroke
+from scenery.paint import CREAM, LEAF, WALNUT, box
+from scenery.plants import cactus, leaf, pot, sunflower
 
 FOLDER = "pic/choose"
 WINDOW_HEIGHT = 1136
@@ -28,7 +30,10 @@ def _place(x, height):
 
 @dataclass(frozen=True)
 class Station:
-    """The game centres the figure on `centre` and the portrait on `face`."""
+    """The game centres the figure on `centre` and the portrait on `face`.
+
+    `belongings` stand where his touch areas reach beyond his body.
+    """
 
     centre: tuple
     face: tuple
@@ -36,19 +41,39 @@ class Station:
     pose: Pose
     lean: float = 0
     seated: bool = False
+    belongings: str = ""
 
     def posed(self, drawing):
         """`drawing`, made on the skeleton, with the face on the origin."""
         return placed(placed(drawing, 0, -FACE_CENTRE), scale=self.scale, angle=self.lean)
 
+    def with_belongings(self, drawing):
+        return placed(self.belongings, -self.face[0], -self.face[1]) + self.posed(drawing)
+
     def figure(self, drawing):
+        """`drawing` has the face on the origin."""
         x, y = self.centre[0] - self.face[0], self.centre[1] - self.face[1]
         bottom = min((HEIGHT - FACE_CENTRE) * self.scale + 24, WINDOW_HEIGHT / 2 - self.face[1])
         reach = max(y + 90, bottom - y)
-        return Canvas(x, y, 2 * round(abs(x) + 210), 2 * round(reach + 2)).cut(self.posed(drawing))
+        return Canvas(x, y, 2 * round(abs(x) + 210), 2 * round(reach + 2)).cut(drawing)
 
     def portrait(self, look, mood):
         return Canvas(0, 0, 140, 340).cut(self.posed(posed_head(look, self.pose, mood)))
+
+
+def _cactus_on_its_stand():
+    legs = stroke("M-18-250L-24 0M18-250L24 0M-21-110H21", WALNUT, 7)
+    return legs + box(0, -262, 76, 14, WALNUT) + placed(cactus(), 0, -262, 0.72)
+
+
+def _potted_sunflowers():
+    def stem(x, height):
+        leaves = "".join(placed(leaf(52, plump=0.45), x, -height * share, angle=angle)
+                         for share, angle in ((0.5, -40), (0.62, 38)))
+        return stroke(f"M{x}-60V{-height}", darker(LEAF), 5) + leaves
+    blooms = ((-6, 340), (10, 250))
+    return placed("".join(stem(x, height) + placed(sunflower(), x, -height) for x, height in blooms)
+                  + pot(CREAM), scale=0.7)
 
 
 _ON_SEAT = arm(15, 4, "resting", reach=0.85, twist=-20)
@@ -64,9 +89,11 @@ STATIONS = {
                  Pose(right_arm=ON_HEART, nod=3, turn=1.5), 5),
     104: Station(_place(10, 0.72), _place(5, 0.822), 0.77, Pose(AT_CHIN, HOLDING_ELBOW, nod=-5)),
     105: Station(_place(-210, 0.58), _place(-158, 0.767), 0.8,
-                 Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5)),
+                 Pose(_BEHIND_HEAD, ON_HIP, nod=3, turn=1.5),
+                 belongings=placed(_cactus_on_its_stand(), -326, 146)),
     106: Station(_place(-265, 0.45), _place(-240, 0.662), 0.82,
-                 Pose(right_arm=ON_HIP, nod=5, turn=1.5), 1),
+                 Pose(right_arm=ON_HIP, nod=5, turn=1.5), 1,
+                 belongings=placed(_potted_sunflowers(), -338, 304)),
     107: Station(_place(-10, 0.375), _place(-67, 0.585), 0.85,
                  Pose(_ON_SEAT, _ALONG_SOFA, leg(8, -3, 0.5), leg(-42, -16, 0.5, flipped=True),
                       nod=-5),
@@ -97,13 +124,14 @@ def _sofa():
 
 
 def _bake_companion(pack, companion, look, station):
-    floor = "" if station.seated else ellipse(6, HEIGHT - 8, 96, 17, PLUM, opacity=0.18)
-    body = below_the_head(look, station.pose)
-    whole = body + posed_head(look, station.pose, "smile")
+    shadow = "" if station.seated else ellipse(6, HEIGHT - 8, 96, 17, PLUM, opacity=0.18)
+    floor = station.posed(shadow)
+    body = station.with_belongings(below_the_head(look, station.pose))
+    whole = body + station.posed(posed_head(look, station.pose, "smile"))
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_normal.png", station.figure(floor + body))
     pack.picture(f"{FOLDER}/mantupian/c_man_{companion}_selected.png",
                  station.figure(floor + veiled(whole, "#8F79C4", 0.55)))
-    aura = blurred(veiled(whole, "#FFE27A"), 7)
+    aura = blurred(veiled(whole, "#FFE27A"), 6)
     pack.picture(f"{FOLDER}/faguang/c_guang_{companion}.png",
                  station.figure(floor + aura * 3 + whole))
     for number, mood in PORTRAITS.items():

@@ -49,9 +49,10 @@ def _introduction(companion):
 
 def _price_frame(rows):
     """The game centres it 17 above the first row of prices; the rows are 40 apart."""
-    height = 44 + 40 * rows
-    return Picture(540, 220, card(540, height, NIGHT, 22).at(0, 88)
-                   + text("解鎖條件", 84, 85 + height / 2, 28, BLUSH))
+    promise = text("解鎖之後，就能到他的房間作客。", 270, 180, 21, BLUSH, bold=False)
+    return Picture(540, 220, card(540, 124, NIGHT, 22).at(0, 88)
+                   + text("解鎖條件", 84, 107 + 20 * rows, 28, BLUSH)
+                   + (promise if rows == 1 else ""))
 
 
 def bake(pack):

@@ -35,7 +35,7 @@ def _achievement_frames():
     for n, angle in enumerate((0, -12, 12), 1):
         frames[f"m_jiangli_{n}.png"] = over(doily, icon("trophy", 42, 35, 44, angle=angle), name)
         frames[f"m_jiangli_xx_{n}.png"] = Picture(*ENTRY_SIZE, "".join(
-            sparkle(*polar(31, 40 * n + 120 * i, 42, 42), 6 + 2 * ((n + i) % 3), GOLD, line=1.2)
+            sparkle(*polar(29, 28 * n + 84 * i - 140, 42, 40), 6 + 2 * ((n + i) % 3), GOLD, line=1.2)
             for i in range(3)))
     return frames
 

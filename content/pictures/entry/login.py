@@ -61,7 +61,7 @@ def bake(pack):
     pack.picture("pic/login/l_text_login.png", _heading("帳號登入"))
     pack.picture("pic/login/l_text_register.png", _heading("註冊帳號"))
     pack.picture("pic/login/l_quick_login.png", _visitor())
-    pack.picture("pic/login/l_inputbox.png", input_box(640, 78, dark=True, radius=24))
+    pack.picture("pic/login/l_inputbox.png", input_box(640, 72, dark=True, radius=24))
     pack.picture("pic/login/l_btn_remember.png", plate(150, 40, opacity=0.3, rim="none"))
     add_button(pack, "pic/login/l_login_{}.png", button(260, 68, colour=ROSE))
     add_button(pack, "pic/login/l_register_{}.png", button(160, 64, colour=darker(LAVENDER, 0.3)))

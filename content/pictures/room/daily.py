@@ -99,7 +99,7 @@ def bake(pack):
     def add(name, picture):
         pack.picture(f"pic/daily/{name}.png", picture)
 
-    add("r_bg", ui.panel(600, 790, dark=True))
+    add("r_bg", ui.panel(600, 790, dark=True, stitched=False))
     add("login_reward_title", _calendar_title())
     add("login_reward_bg", _calendar_board())
     add("login_reward_able", ui.tag(70, 26, "加簽"))

@@ -17,7 +17,16 @@ constexpr float kSlideSeconds = 0.7f;
 constexpr std::size_t kRowsThatStopBouncing = 8;
 constexpr float kIconScale = 0.9f;
 
+// In a cell.
+constexpr Point kPriceTag{65, 18};
+constexpr Point kLockedLevel{60, 80};
+constexpr int kIconDepth = 3;
+constexpr int kPriceDepth = 5;
+constexpr int kLockDepth = 10;
+
 Point table_place() { return from_right(133, 0.045); }
+
+Point first_row_corner() { return from_right(134, 0.795); }
 
 Ref<LYClothesItem> piece_at(int row) {
   const auto& pieces = store().getDataSource();
@@ -83,7 +92,7 @@ void ClothesList::fill_row(Node& cell, int row) {
   const auto item = piece_at(row);
   if (!item) return;
   cell.add(Sprite::create(shop_icon(item->getItem_id())),
-           {.at = frame_->size().centre(), .z = 3, .scale = kIconScale});
+           {.at = frame_->size().centre(), .z = kIconDepth, .scale = kIconScale});
   decorate_row(cell, *item);
   if (!is_on_trial(*item)) return;
   move_frame_to(cell);
@@ -114,7 +123,7 @@ void ClothesList::take_off(const LYClothesItem& item) {
 
 void ClothesList::frame_first_row(bool framed) {
   if (framed) {
-    move_frame_to(*this, from_right(134, 0.795));
+    move_frame_to(*this, first_row_corner());
   } else if (frame_->parent() == this) {
     frame_->remove_from_parent();
   }
@@ -141,12 +150,12 @@ Records<LYClothesItem> LYShangChengTableView::pieces_of(Clothes_Type part) const
 void LYShangChengTableView::decorate_row(Node& cell, const LYClothesItem& item) const {
   if (item.is_owned()) return;
   if (!can_touch(item)) {
-    cell.add(Sprite::create("pic/shopping/gj_yifusuo.png"), {.z = 10, .anchor = kBottomLeft});
-    cell.add(ui_label(format("%d级", item.getLevel()), 25), {.at = {60, 80}, .z = 11});
+    cell.add(Sprite::create("pic/shopping/gj_yifusuo.png"), {.z = kLockDepth, .anchor = kBottomLeft});
+    cell.add(ui_label(format("%d级", item.getLevel()), 25), {.at = kLockedLevel, .z = kLockDepth});
   }
   const bool in_coins = item.getCoin() > 0 || item.getGold() < 1;
-  cell.add(Sprite::create(in_coins ? kCoinPriceTag : kDiamondPriceTag), {.at = {65, 18}, .z = 5});
-  cell.add(price_label(in_coins ? item.getCoin() : item.getGold()), {.at = {75, 16}, .z = 6});
+  cell.add(in_coins ? price_tag(kCoinPriceTag, item.getCoin()) : price_tag(kDiamondPriceTag, item.getGold()),
+           {.at = kPriceTag, .z = kPriceDepth});
 }
 
 Ref<LYYiGuiTableView> LYYiGuiTableView::create() {

@@ -30,11 +30,11 @@ constexpr GW_BUTTON_TYPE kMoneyShortBox{2002};
 
 constexpr int kSkinId = 1;
 constexpr int kNobody = -1;
+constexpr Point kSkinPriceTag{65, 0};
 constexpr float kBarButtonScale = 0.8f;
+constexpr Point kReviewFromSave{-160, 0};
 constexpr int kSaveGlintFrames = 12;
 constexpr float kRefreshDelay = 0.1f;
-
-Point from_left(float x, double height) { return {x, window_size().height * height}; }
 
 /// Clears the key of the screen that sent the player here, and builds that screen.
 Ref<Scene> take_way_back() {
@@ -112,9 +112,7 @@ void LYGuangJieLayer::add_skin_toggle() {
 
   const auto& skins = store().getSkins().getSkins();
   const int price = std::ssize(skins) > kSkinId ? skins[kSkinId]->getStatus() : 0;
-  if (price == 0) return;
-  toggle->add(Sprite::create(kDiamondPriceTag), {.at = {65, 0}});
-  toggle->add(price_label(price), {.at = {75, -2}});
+  if (price != 0) toggle->add(price_tag(kDiamondPriceTag, price), {.at = kSkinPriceTag});
 }
 
 void LYGuangJieLayer::add_bottom_bar() {
@@ -128,7 +126,7 @@ void LYGuangJieLayer::add_bottom_bar() {
   const Point save_place = Spot{152 - side_margin() / 2, 0.04};
   menu.add(MenuItem::create("pic/shopping/gj_huigu1.png", "pic/shopping/gj_huigu2.png",
                             method(&LYGuangJieLayer::review)),
-           {.at = save_place - Point{160, 0}, .scale = kBarButtonScale});
+           {.at = save_place + kReviewFromSave, .scale = kBarButtonScale});
   load_sheet("pic/shopping/gj_chongzhi.plist");
   menu.add(MenuItem::create("pic/shopping/gj_baocun1.png", "pic/shopping/gj_baocun2.png",
                             method(&LYGuangJieLayer::save)),
@@ -227,7 +225,7 @@ void LYGuangJieLayer::go_back() {
 
 bool LYGuangJieLayer::can_afford(const Money& price) {
   if (purse_.covers(price)) return true;
-  GWMessageBox::show("金幣或鑽石不夠了。按確定繼續挑選，按取消換回原來的衣服。",
+  GWMessageBox::show("金幣或鑽石不夠了。\n按「確定」繼續挑選，\n按「取消」換回原來的衣服。",
                      {.type = kMoneyShortBox, .delegate = this});
   return false;
 }
@@ -243,6 +241,11 @@ void LYGuangJieLayer::send_skin_then_outfit() {
   net().http_804_change_pet_skin(user_id(), skin_on_ ? companion_ : kNobody, kSkinId);
 }
 
+void LYGuangJieLayer::send_outfit_alone() {
+  await_save();
+  send_outfit();
+}
+
 void LYGuangJieLayer::send_outfit() { net().http_801_update_dress(user_id(), companion_); }
 
 void LYGuangJieLayer::save_without_buying() {
@@ -250,8 +253,7 @@ void LYGuangJieLayer::save_without_buying() {
   on_trial = reverted(on_trial, store().getCurPetClothes(), store().getClothes());
   figure_->dress(on_trial);
   refresh_after_purchase();
-  await_save();
-  send_outfit();
+  send_outfit_alone();
 }
 
 void LYGuangJieLayer::message_box_did_selected_button(GWMessageBox* box, GW_BUTTON_TYPE type,
@@ -259,10 +261,7 @@ void LYGuangJieLayer::message_box_did_selected_button(GWMessageBox* box, GW_BUTT
   box->animation_out();
   if (type == kSavedBox) return finish_save();
   if (tag == GW_BUTTON_TAGS::kNo) return save_without_buying();
-  if (type == kPriceBox && can_afford(show_price())) {
-    await_save();
-    send_outfit();
-  }
+  if (type == kPriceBox && can_afford(show_price())) send_outfit_alone();
 }
 
 void LYGuangJieLayer::finish_save() {

@@ -42,6 +42,7 @@ class LYGuangJieLayer : public LYBaseScene, public GWMessageBoxDelegate {
   bool can_afford(const Money& price);
   void await_save();
   void send_skin_then_outfit();
+  void send_outfit_alone();
   void send_outfit();
   void save_without_buying();
   void finish_save();

@@ -15,7 +15,18 @@ inline Ref<Label> price_label(long price) {
   return ui_label(std::to_string(price), 25, {250, 195, 48});
 }
 
-/// A place that keeps its distance from the window's right edge; `height` is a fraction.
+/// One of the two tags with the price written on it.
+inline Ref<Node> price_tag(const char* tag_picture, long price) {
+  constexpr Point kPriceFromMiddle{10, -2};
+  const auto tag = Sprite::create(tag_picture);
+  tag->add(price_label(price), {.at = tag->size().centre() + kPriceFromMiddle});
+  return tag;
+}
+
+// Places that keep their distance from one edge of the window; `height` is a fraction.
+inline Point from_left(float distance, double height) {
+  return window_size().at(0, height) + Point{distance, 0};
+}
 inline Point from_right(float distance, double height) {
   return window_size().at(1, height) - Point{distance, 0};
 }

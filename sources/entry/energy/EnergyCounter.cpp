@@ -44,8 +44,9 @@ void EnergyCounter::add_labels(bool full) {
 }
 
 void EnergyCounter::update_energy() {
-  if (auto* label = child<Label>(kEnergyTag))
+  if (auto* label = child<Label>(kEnergyTag)) {
     label->set_text(format("%d/100", player().getEnergy()));
+  }
 }
 
 void EnergyCounter::updataTileTime() {

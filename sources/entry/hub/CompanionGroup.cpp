@@ -60,8 +60,9 @@ void CompanionGroup::add_companion(const CompanionPlace& place) {
 }
 
 void CompanionGroup::config() {
-  for (const auto& [id, looks] : looks_)
+  for (const auto& [id, looks] : looks_) {
     configStatus(looks, id, *store().getManpets().pet_or_blank(id));
+  }
 }
 
 void CompanionGroup::configStatus(const Looks& looks, int companion, const LYManpetItem& pet) {

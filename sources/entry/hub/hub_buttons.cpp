@@ -12,7 +12,7 @@ namespace {
 constexpr int kRankingGlintFrames = 8;
 constexpr char kNeighbours[] = "pic/manLayer/m_haoyou.png";
 constexpr char kDimNeighbours[] = "pic/manLayer/m_haoyou1.png";
-constexpr Point kLockPlace{62, 62};
+constexpr Point kLockPlace{42, 54};
 constexpr Point kProfileGroove{136, 24};
 /// The photo is never saved, so it does not count.
 constexpr int kProfileSections = 6;

@@ -1,5 +1,7 @@
 #include "entry/profile/PhotoField.h"
 
+#include <algorithm>
+
 #include "core/LYJNIManager.h"
 #include "entry/captioned_button.h"
 #include "entry/profile/profile_parts.h"
@@ -12,6 +14,12 @@ constexpr Point kZoomButton{138, 818};
 constexpr Point kCameraButton{274, 883};
 constexpr Point kGalleryButton{274, 826};
 constexpr float kStandInScale = 0.76f;
+constexpr float kPhotoSide = 88;
+
+Frame middle_square(const Frame& photo) {
+  const float side = std::min(photo.size().width, photo.size().height);
+  return photo.part(Rect::around(photo.size().centre(), {side, side}));
+}
 
 }  // namespace
 
@@ -50,10 +58,12 @@ void PhotoField::look_for_photo() {
   LYJNIManager::setpathStatus(false);
   const std::string path = LYJNIManager::getPhotoPath();
   log_line("path: %s", path.c_str());
-  if (const Frame photo = picture(path)) {
-    photo_->set_frame(photo);
-    photo_->set_scale(1);
-  }
+  if (const Frame photo = picture(path)) show(photo);
+}
+
+void PhotoField::show(const Frame& photo) {
+  photo_->set_frame(middle_square(photo));
+  photo_->set_scale(kPhotoSide / photo_->width());
 }
 
 }  // namespace heartroom

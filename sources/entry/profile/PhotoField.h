@@ -14,6 +14,8 @@ class PhotoField : public Node {
   void choosePhoto();
   void ask_host(int mode);
   void look_for_photo();
+  /// The host hands over a picture of any size and shape, so it is cut and scaled to the frame.
+  void show(const Frame& photo);
 
   Sprite* photo_;
 };
