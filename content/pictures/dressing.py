@@ -17,7 +17,7 @@ SAVE_SIZE = (180, 80)
 GLINT_FRAMES = 12
 
 
-def part_button(words, garment, colour, lit):
+def _part_button(words, garment, colour, lit):
     disc = (path(scallop_outline(58.5, 54, 50, 14), shaded(GOLD if lit else colour), line=2.5)
             + circle(58.5, 54, 39, PAPER, line=2))
     return Picture(117, 117, disc + placed(garment_icon(garment), 58.5, 50, 0.66)
@@ -25,7 +25,7 @@ def part_button(words, garment, colour, lit):
                    + (sparkle(96, 18, 14, WHITE, halo=True) if lit else ""))
 
 
-def rack():
+def _rack():
     """A rail behind the part buttons and a tall cabinet behind the list."""
     rail = rect(152, 200, 12, 720, shaded(GOLD), 6, line=2.5)
     cabinet = (shadow(222, 84, 160, 1050, 22) + rect(222, 84, 160, 1050, shaded(BLUSH), 22, line=3)
@@ -34,11 +34,12 @@ def rack():
     return Picture(360, 1136, rail + cabinet)
 
 
-def lock():
-    return Picture(130, 135, rect(12, 12, 110, 86, PLUM, 16, opacity=0.62) + icon("lock", 104, 26, 36))
+def _lock():
+    veil = rect(12, 12, 110, 86, PLUM, 16, opacity=0.62)
+    return Picture(130, 135, veil + icon("lock", 104, 26, 36))
 
 
-def save_glint(frame):
+def _save_glint(frame):
     """A band of light that crosses the save button; the first and last frames are clear."""
     width, height = SAVE_SIZE
     x = -50 + (width + 130) * frame / (GLINT_FRAMES - 1)
@@ -46,12 +47,12 @@ def save_glint(frame):
     return Picture(width, height, clipped(band, rect(6, 5, width - 12, height - 16, WHITE, 32)))
 
 
-def bake_shop(pack):
+def _bake_shop(pack):
     for stem, words, garment in PARTS:
         for state, (colour, lit) in enumerate(((MINT, False), (MINT, True), (BLUSH, False),
                                                (BLUSH, True)), 1):
             pack.picture(f"pic/shopping/shopbutton/gj_{stem}{state}.png",
-                         part_button(words, garment, colour, lit))
+                         _part_button(words, garment, colour, lit))
     buttons = {
         "shopbutton/gj_yigui": round_button(88, "hanger", MINT, "衣櫃"),
         "shopbutton/gj_shangdian": round_button(88, "bag", BLUSH, "商城"),
@@ -61,15 +62,15 @@ def bake_shop(pack):
     }
     for stem, picture in buttons.items():
         add_button(pack, f"pic/shopping/{stem}{{}}.png", picture, states=("1", "2"))
-    pack.picture("pic/shopping/gj_huanzhuanglan.png", rack())
-    pack.picture("pic/shopping/gj_yifusuo.png", lock())
+    pack.picture("pic/shopping/gj_huanzhuanglan.png", _rack())
+    pack.picture("pic/shopping/gj_yifusuo.png", _lock())
     pack.picture("pic/shopping/gj_zongjia.png",
                  over(plate(350, 54, opacity=0.92), text("總價", 54, 27, 26, WHITE)))
     pack.sheet("pic/shopping/gj_chongzhi.plist",
-               {f"gj_chongzhi_{frame + 1}.png": save_glint(frame) for frame in range(GLINT_FRAMES)})
+               {f"gj_chongzhi_{frame + 1}.png": _save_glint(frame) for frame in range(GLINT_FRAMES)})
 
 
-def exchange_header():
+def _exchange_header():
     """Centred high on the screen, so its sign hangs in the lower half of the canvas."""
     sign = (icon("diamond", 150, 352, 104, angle=-10) + icon("arrow", 280, 352, 70)
             + icon("coin", 410, 352, 104) + sparkle(84, 318, 16, halo=True)
@@ -77,17 +78,18 @@ def exchange_header():
     return Picture(560, 440, centred(ribbon(440, 84, "鑽石兌換金幣"), 280, 240) + sign)
 
 
-def coin_pile():
+def _coin_pile():
     coins = ((28, 58, 42), (66, 60, 42), (47, 36, 48))
     return Picture(96, 96, "".join(icon("coin", *coin) for coin in coins))
 
 
-def bake_exchange(pack):
+def _bake_exchange(pack):
     pictures = {
-        "rc_btn_coin_selected": exchange_header(),
+        "rc_btn_coin_selected": _exchange_header(),
         "rc_product_plate_coin": over(card(566, 120), text("金幣一袋", 114, 36, 26, anchor="start")),
-        "rc_icon_box_coin": coin_pile(),
-        "rc_excharege": Picture(96, 96, circle(78, 78, 15, SKY, line=2.5) + icon("refresh", 78, 78, 20)),
+        "rc_icon_box_coin": _coin_pile(),
+        "rc_excharege": Picture(96, 96, circle(78, 78, 15, SKY, line=2.5)
+                                + icon("refresh", 78, 78, 20)),
         "rc_dashed_line": Picture(300, 6, stroke("M3 3H297", ROSE, 2, stroke_dasharray="6 7")),
         "rc_btn_buy": Picture(156, 96, rect(6, 4, 120, 88, shaded(ROSE), 18, line=2.5)
                               + rect(10, 10, 112, 36, BLUSH, 13) + icon("diamond", 26, 66, 28)),
@@ -97,5 +99,5 @@ def bake_exchange(pack):
 
 
 def bake(pack):
-    bake_shop(pack)
-    bake_exchange(pack)
+    _bake_shop(pack)
+    _bake_exchange(pack)

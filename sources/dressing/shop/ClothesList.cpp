@@ -150,11 +150,13 @@ Records<LYClothesItem> LYShangChengTableView::pieces_of(Clothes_Type part) const
 void LYShangChengTableView::decorate_row(Node& cell, const LYClothesItem& item) const {
   if (item.is_owned()) return;
   if (!can_touch(item)) {
-    cell.add(Sprite::create("pic/shopping/gj_yifusuo.png"), {.z = kLockDepth, .anchor = kBottomLeft});
+    cell.add(Sprite::create("pic/shopping/gj_yifusuo.png"),
+             {.z = kLockDepth, .anchor = kBottomLeft});
     cell.add(ui_label(format("%d级", item.getLevel()), 25), {.at = kLockedLevel, .z = kLockDepth});
   }
   const bool in_coins = item.getCoin() > 0 || item.getGold() < 1;
-  cell.add(in_coins ? price_tag(kCoinPriceTag, item.getCoin()) : price_tag(kDiamondPriceTag, item.getGold()),
+  cell.add(in_coins ? price_tag(kCoinPriceTag, item.getCoin())
+                    : price_tag(kDiamondPriceTag, item.getGold()),
            {.at = kPriceTag, .z = kPriceDepth});
 }
 
