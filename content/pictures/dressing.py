@@ -67,7 +67,7 @@ def _bake_shop(pack):
     pack.picture("pic/shopping/gj_zongjia.png",
                  over(plate(350, 54, opacity=0.92), text("總價", 54, 27, 26, WHITE)))
     pack.sheet("pic/shopping/gj_chongzhi.plist",
-               {f"gj_chongzhi_{frame + 1}.png": _save_glint(frame) for frame in range(GLINT_FRAMES)})
+               {f"gj_chongzhi_{n + 1}.png": _save_glint(n) for n in range(GLINT_FRAMES)})
 
 
 def _exchange_header():
