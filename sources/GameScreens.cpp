@@ -10,7 +10,6 @@
 #include "room/achievements/LYAchievementScene.h"
 #include "room/daily/LYDailyMissionLayer.h"
 #include "room/daily/LYLoginRewardLayer.h"
-#include "social/LYShareLayer.h"
 #include "social/friends/LYHaoYouLayer.h"
 #include "social/friends/LYNeighborLayer.h"
 #include "social/mail/LYEmailLayer.h"
@@ -61,7 +60,6 @@ class GameScreens : public Screens {
   Ref<Node> mail_box(MailOpener opener) override { return LYEmailLayer::create_with_type(opener); }
   Ref<Scene> neighbours_scene() override { return LYNeighborLayer::scene(); }
   Ref<Scene> friends_scene() override { return LYHaoYouLayer::scene(); }
-  Ref<Node> share_dialog() override { return LYShareLayer::create(); }
   Ref<Node> ranking_popup() override { return LYPaiHangLayer::create(); }
   Ref<Node> note_writer(const std::string& receiver_id) override {
     return LYPrvLetter::create(receiver_id);

@@ -34,12 +34,12 @@ _STARS = scattered(path(star_outline(0, 0, 4), GOLD), 20)
 
 _RAILS = {
     HAIR: (
-        Item(hairstyles.bowl("#8A5A44"), 1, 800),
+        Item(hairstyles.pompadour("#6B4232"), 1, 800),
         Item(hairstyles.cropped("#3D3446"), 2, 600),
         Item(hairstyles.spiky("#F08A4B"), 3, 1200),
         Item(hairstyles.undercut("#9AA6C4"), 5, 1800),
         Item(hairstyles.wolf_cut("#3E7F96"), 7, diamonds=20),
-        Item(hairstyles.pompadour("#6B4232"), 9, 2600),
+        Item(hairstyles.bowl("#8A5A44"), 9, 2600),
         Item(hairstyles.top_knot("#4A3A48"), 12, 3400),
         Item(hairstyles.wavy("#F4A9C0"), 14, diamonds=35),
         Item(hairstyles.long_waves("#B4603F"), 17, 4800, view=(0, 70, 184)),

@@ -1,5 +1,7 @@
 #include "platform/render/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/render/Texture.h"
 
 namespace stage {
@@ -63,11 +65,16 @@ void Canvas::add_quad(Texture* texture, Blend blend, const Point (&corners)[4], 
     batches_.push_back({texture, blend, clip, vertices_.size()});
   }
   batches_.back().vertex_count += 4;
+  // SDL drops the whole batch if rounding carries one corner past the edge of the texture.
+  const auto add_corner = [&](int corner, float u, float v) {
+    vertices_.push_back(
+        {pen_(corners[corner]), colour, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}});
+  };
   // Texture rows count downwards, so the rectangle's "top" is the picture's bottom edge.
-  vertices_.push_back({pen_(corners[0]), colour, {source.x, source.top()}});
-  vertices_.push_back({pen_(corners[1]), colour, {source.right(), source.top()}});
-  vertices_.push_back({pen_(corners[2]), colour, {source.right(), source.y}});
-  vertices_.push_back({pen_(corners[3]), colour, source.origin()});
+  add_corner(0, source.x, source.top());
+  add_corner(1, source.right(), source.top());
+  add_corner(2, source.right(), source.y);
+  add_corner(3, source.x, source.y);
 }
 
 }  // namespace stage

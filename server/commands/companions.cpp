@@ -45,11 +45,15 @@ Json::Value list_companions(Player& player, const Fields&) {
 Json::Value unlock(Player& player, const Fields& data) {
   const int pet_id = data.integer("pet_id");
   require(player.tables().companions.contains(pet_id), Status::kNoSuchCompanion);
-  require(!Companion::is_owned(player, pet_id), Status::kAlreadyUnlocked);
-  const Candidate& terms = player.tables().companions.at(pet_id);
-  require(player.level() >= level_needed(player, terms), Status::kLevelTooLow);
-  player.pay(terms.price);
-  Companion::unlock(player, pet_id);
+  if (Companion::is_owned(player, pet_id)) {
+    // A newcomer who lost the reply can do nothing but ask again.
+    require(player.level() == 0, Status::kAlreadyUnlocked);
+  } else {
+    const Candidate& terms = player.tables().companions.at(pet_id);
+    require(player.level() >= level_needed(player, terms), Status::kLevelTooLow);
+    player.pay(terms.price);
+    Companion::unlock(player, pet_id);
+  }
   return with(list_companions(player, data), {{"base_info", player.base_info()}});
 }
 

@@ -42,7 +42,6 @@ class Screens {
   virtual Ref<Node> mail_box(MailOpener opener) = 0;
   virtual Ref<Scene> neighbours_scene() = 0;
   virtual Ref<Scene> friends_scene() = 0;
-  virtual Ref<Node> share_dialog() = 0;
   virtual Ref<Node> ranking_popup() = 0;
   virtual Ref<Node> note_writer(const std::string& receiver_id) = 0;
 

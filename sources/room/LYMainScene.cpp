@@ -220,7 +220,8 @@ void LYMainScene::on_touch_ended(const Touch& touch) {
   const auto area = std::exchange(touched_area_, std::nullopt);
   if (!area) return;
   if (stroking_) return reactions_->isMaoAction(*area, touch.location);
-  fan_->toggle();
+  // The tutorial's tap areas graze him, but would not let the bubbles be opened again.
+  if (!child(room::kOverlayTag)) fan_->toggle();
 }
 
 // The mini-games.

@@ -29,7 +29,6 @@ constexpr int kMailMarkerDepth = 20;
 constexpr int kBackButtonDepth = 35;
 
 constexpr int kDailyPanelTag = 279620;
-constexpr int kOverlayTag = 69923;
 
 constexpr int kAchievementsShownLevel = 4;
 constexpr int kPicturesPerSeries = 6;
@@ -197,7 +196,7 @@ void LYMainScene::addQiPao() {
 }
 
 void LYMainScene::lay_tutorial_overlay(tutorial::RoomStep step) {
-  add(screens().room_overlay(static_cast<int>(step)), {.z = room::kPopupDepth, .tag = kOverlayTag});
+  add(screens().room_overlay(static_cast<int>(step)), {.z = room::kPopupDepth, .tag = room::kOverlayTag});
 }
 
 }  // namespace heartroom

@@ -11,6 +11,7 @@ inline constexpr char kTasksButton[] = "RenWu";
 inline constexpr char kShopButton[] = "GuangJie";
 
 inline constexpr int kPopupDepth = 50;
+inline constexpr int kOverlayTag = 69923;
 
 /// In a lower mood he will not play a story.
 inline constexpr int kLeastStoryMood = 20;

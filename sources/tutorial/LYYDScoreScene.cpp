@@ -1,11 +1,11 @@
 #include "tutorial/LYYDScoreScene.h"
 
 #include "core/LYDataManager.h"
-#include "core/Screens.h"
 #include "core/tutorial_keys.h"
 #include "entry/layout.h"
 #include "room/LYMainScene.h"
 #include "room/level/LYLevelUp.h"
+#include "social/LYShareLayer.h"
 #include "tutorial/LYYDTaskScene.h"
 
 namespace heartroom {
@@ -59,7 +59,7 @@ void LYYDScoreScene::add_share_button() {
       {.at = kShareButton});
 }
 
-void LYYDScoreScene::on_menuitem_share() { add(screens().share_dialog(), {.at = kShareDialog}); }
+void LYYDScoreScene::on_menuitem_share() { add(LYShareLayer::create(), {.at = kShareDialog}); }
 
 void LYYDScoreScene::celebrate_lesson() {
   if (store().getCurrent_task_id() == tutorial::kFirstTaskId) {

@@ -33,11 +33,11 @@ void TutorialOverlay::log_position(const Touch& touch) {
   log_line("x:%f, y:%f", from_centre.x, from_centre.y);
 }
 
-void TutorialOverlay::add_hand(const Hand& hand) {
+Sprite& TutorialOverlay::add_hand(const Hand& hand) {
   const auto sprite = looping_sprite(
       TKAppUtils::animationWithFrame("yd_shou%d.png", kHandFrames, 1, kHandFrameSeconds));
   sprite->set_flipped_x(hand.flipped);
-  add(sprite, {.at = drifted(hand.at, hand.drift),
+  return *add(sprite, {.at = drifted(hand.at, hand.drift),
                .tag = kHandTag,
                .anchor = kBottomLeft,
                .rotation = hand.rotation});

@@ -52,7 +52,7 @@ class TutorialOverlay : public Layer {
 
   void on_exit() override { purge_unused_pictures(); }
 
-  void add_hand(const Hand& hand);
+  Sprite& add_hand(const Hand& hand);
   void remove_hand();
 
   /// In place of the tip that is shown.

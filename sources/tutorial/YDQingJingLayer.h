@@ -22,6 +22,7 @@ class YDQingJingLayer : public TutorialOverlay {
 
   /// Empty while the introduction is shown.
   std::optional<Stage> stage_;
+  Sprite* hand_ = nullptr;
   bool tip_was_shown_ = false;
 };
 

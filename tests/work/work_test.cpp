@@ -85,6 +85,8 @@ TEST_P(WorkAtWidth, TaskIsTakenDressedForAndRated) {
   game.wait_for<LYScoreScene>();
   game.run_for(2);
   game.screenshot("score");
+  const Colour curtain = game.pixel_at(centre() + Point{-310, 300});
+  EXPECT_GT(curtain.red, curtain.green + 60) << "the rippling stage is drawn";
   EXPECT_THAT(game.texts(), testing::IsSupersetOf({"352", "88", "+10%", "10352"}));
   EXPECT_TRUE(game.shows_text(store().current_manpet()->getComment_b()));
   EXPECT_EQ(lit_marks(), 1u);

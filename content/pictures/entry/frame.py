@@ -38,11 +38,10 @@ def _corner_posy():
 
 
 def _button_cradle():
-    """The half doily on which the back button rests."""
+    """The half doily on which the back button rests; it stays below the score's comment."""
     frill = "".join(circle(*polar(52, angle, 66, 64), 10, BLUSH, line=2)
-                    for angle in range(-110, 111, 20))
-    return Picture(132, 106, frill + path("M18 108V84A52 52 0 1 1 114 84V108Z",
-                                          gradient(NIGHT, PLUM)))
+                    for angle in range(-90, 91, 20))
+    return Picture(132, 88, frill + path("M14 90V64A52 52 0 0 1 118 64V90Z", gradient(NIGHT, PLUM)))
 
 
 def _level_button():

@@ -6,7 +6,7 @@ from kit.icons import icon, icon_picture
 from kit.palette import (BLUSH, GOLD, LAVENDER, MINT, PAPER, PLUM, ROSE, SKY, WHITE, darker,
                          lighter)
 from kit.shapes import polar, scallop_outline, sparkle, star_outline
-from kit.svg import circle, path, rect, shaded, stroke
+from kit.svg import circle, gradient, path, rect, shaded, stroke
 
 PLATE = (590, 170)
 CARD_TOP = 10
@@ -76,6 +76,16 @@ def _streak(colour, symbol):
     return Picture(400, 120, trail + icon(symbol, 366, 48, 52, angle=12) + sparkle(304, 84, 12))
 
 
+def _road():
+    """The lowest streak brings the dusk and the road: it is wide enough never to show its ends."""
+    width, height, kerb = 1720, 1100, 590
+    dusk = rect(0, 0, width, kerb, gradient((PLUM, 0), ui.NIGHT, "#B0689A", BLUSH))
+    road = rect(0, kerb, width, height - kerb, gradient(LAVENDER, ui.NIGHT, (PLUM, 0)))
+    dashes = stroke(f"M0 {kerb + 110}H{width}", PAPER, 8, stroke_dasharray="110 103", opacity=0.7)
+    return Picture(width, height, dusk + road + stroke(f"M0 {kerb}H{width}", PLUM, 5) + dashes
+                   + ui.centred(_streak(GOLD, "coin"), width / 2, height / 2 - 30))
+
+
 def bake(pack):
     ui.add_button(pack, "pic/task/rw_plate_task_{}.png", _plate())
     pictures = {
@@ -86,7 +96,7 @@ def bake(pack):
         "elem_soap_on": _mark(True),
         "elem_soap_off": _mark(False),
         "btn_refresh_0": _refresh_button(),
-        "task_loading_0": _streak(GOLD, "coin"),
+        "task_loading_0": _road(),
         "task_loading_1": _streak(ROSE, "heart"),
         "task_loading_2": _streak(SKY, "star"),
     }

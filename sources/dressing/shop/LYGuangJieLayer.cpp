@@ -85,7 +85,11 @@ void LYGuangJieLayer::on_enter() {
   observe(reply_notification(Command::kChangeSkin), &LYGuangJieLayer::send_outfit);
   on_reply(Command::kSaveOutfit,
            [this] { GWMessageBox::show("保存成功", {.type = kSavedBox, .delegate = this}); });
-  observe(tutorial::kSaveOutfit, &LYGuangJieLayer::save);
+  observe(tutorial::kSaveOutfit, [this] {
+    // Saving is the lesson's only way out, so it must work again after a failed request.
+    save_pending_ = true;
+    save();
+  });
   observe(notification::kUpdatePrice, [this] { show_price(); });
   observe(notification::kChangeClothes, [this](const Notice& id) { figure_->wear(id.number); });
   observe(notification::kLightUpButton,

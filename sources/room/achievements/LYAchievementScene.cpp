@@ -65,6 +65,8 @@ LYAchievementScene::LYAchievementScene(ACHIEVEMENT_GROUP_KEY group) : group_(gro
   if (tutorial::is_achievement_step_due()) {
     add(screens().achievements_overlay(kTakeButtonOverlay),
         {.z = kOverlayDepth, .tag = kOverlayTag});
+    // The overlay's tap area reaches onto the tabs, but could not lead back from another group.
+    tabs_.at(group)->parent()->set_touch_enabled(false);
   }
   enable_back_key_soon();
 }
@@ -101,11 +103,10 @@ void LYAchievementScene::on_enter() {
   GWLoading::stop();
   store().clear_news(kAchievementNews);
   set_untaken_status();
-  show_request_errors();
+  show_request_errors({.also = [this] { every_frame(&LYAchievementScene::repeat_lost_report); }});
   on_reply(Command::kTakeAchievement, &LYAchievementScene::notification_601_callback);
   on_reply(Command::kTutorialStep, &LYAchievementScene::notification_912_chengjiu);
-  // The tutorial lets only the first row be tapped, so a step whose report was lost ends here.
-  if (is_first_row_taken()) report_tutorial_step();
+  repeat_lost_report();
 }
 
 void LYAchievementScene::show_group(ACHIEVEMENT_GROUP_KEY group) {
@@ -144,6 +145,14 @@ void LYAchievementScene::report_tutorial_step() {
   if (!tutorial::is_achievement_step_due()) return;
   GWLoading::showLoading();
   net().http_912_guid(player().getLevel());
+}
+
+// The tutorial lets only the first row be tapped, and that works only once.
+void LYAchievementScene::repeat_lost_report() {
+  const bool error_is_shown = parent()->children().size() > 1;
+  if (error_is_shown) return;
+  cancel(&LYAchievementScene::repeat_lost_report);
+  if (is_first_row_taken()) report_tutorial_step();
 }
 
 void LYAchievementScene::notification_912_chengjiu() {
