@@ -38,14 +38,14 @@ Sprite& TutorialOverlay::add_hand(const Hand& hand) {
       TKAppUtils::animationWithFrame("yd_shou%d.png", kHandFrames, 1, kHandFrameSeconds));
   sprite->set_flipped_x(hand.flipped);
   return *add(sprite, {.at = drifted(hand.at, hand.drift),
-               .tag = kHandTag,
-               .anchor = kBottomLeft,
-               .rotation = hand.rotation});
+                       .tag = kHandTag,
+                       .anchor = kBottomLeft,
+                       .rotation = hand.rotation});
 }
 
 void TutorialOverlay::remove_hand() { remove_child(kHandTag); }
 
-void TutorialOverlay::show_tip(const Tip& tip) {
+void TutorialOverlay::creatTishi(const Tip& tip) {
   remove_tip();
   tip_->add(Sprite::create("pic/yindao/yd_ts_kuang.png"),
             {.at = drifted(tip.frame, tip.drift), .z = kTipDepth});
@@ -54,7 +54,7 @@ void TutorialOverlay::show_tip(const Tip& tip) {
       ->set_flipped_x(tip.arrow_flipped);
 }
 
-Sprite& TutorialOverlay::show_hint(const char* picture, float reading_seconds) {
+Sprite& TutorialOverlay::creatImage(const char* picture, float reading_seconds) {
   remove_hint();
   after(reading_seconds, [this] { hint_read_ = true; });
   return *add(Sprite::create(picture), {.at = kHintPlace, .tag = kHintTag});

@@ -55,12 +55,12 @@ class TutorialOverlay : public Layer {
   Sprite& add_hand(const Hand& hand);
   void remove_hand();
 
-  /// In place of the tip that is shown.
-  void show_tip(const Tip& tip);
+  /// Shows a tip, in place of the one that is shown.
+  void creatTishi(const Tip& tip);
   void remove_tip() { tip_->remove_children(); }
 
-  /// In place of the hint that is shown. It counts as read after `reading_seconds`.
-  Sprite& show_hint(const char* picture, float reading_seconds = 0);
+  /// Shows a hint, in place of any other. It counts as read after `reading_seconds`.
+  Sprite& creatImage(const char* picture, float reading_seconds = 0);
   void remove_hint();
   /// Removes the hint if it has been read, and returns whether it did.
   bool dismiss_hint();

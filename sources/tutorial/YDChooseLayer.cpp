@@ -44,7 +44,7 @@ int activated_companion() { return store().getManpets().last_owned_id(); }
 
 YDChooseLayer::YDChooseLayer(int type) : TutorialOverlay(kBeforePanels), type_(type) {
   if (type == kChooseCompanion) {
-    show_hint("pic/yindao/yd_chooselayer1.png", kWelcomeSeconds);
+    creatImage("pic/yindao/yd_chooselayer1.png", kWelcomeSeconds);
   } else if (type == kEnterRoom || type == kFriends) {
     creatShou();
   }
@@ -56,7 +56,7 @@ void YDChooseLayer::creatShou() {
     add_hand(kFriendsHand);
     return;
   }
-  if (type_ == kChooseCompanion) show_hint("pic/yindao/yd_chooselayer2.png");
+  if (type_ == kChooseCompanion) creatImage("pic/yindao/yd_chooselayer2.png");
   for (const Starter& starter : kStarters) {
     if (type_ == kChooseCompanion || starter.id == activated_companion()) add_hand(starter.hand);
   }
@@ -81,7 +81,7 @@ YDChooseLayer::Verdict YDChooseLayer::lead_into_room(int companion, const Touch&
   const auto starter = std::ranges::find(kStarters, companion, &Starter::id);
   if (starter == kStarters.end()) return Verdict::kClaim;
   if (starter->area.contains(touch)) return Verdict::kPass;
-  show_tip(starter->tip);
+  creatTishi(starter->tip);
   return Verdict::kClaim;
 }
 

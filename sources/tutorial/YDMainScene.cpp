@@ -83,7 +83,7 @@ const YDMainScene::Step* YDMainScene::find_step(int index) {
 YDMainScene::YDMainScene(int index) : TutorialOverlay(kBeforePanels), step_(find_step(index)) {
   if (!step_) return;
   if (step_->hint) {
-    show_hint(step_->hint, step_->reading_seconds);
+    creatImage(step_->hint, step_->reading_seconds);
   } else {
     creatShou();
   }
@@ -103,7 +103,7 @@ YDMainScene::Verdict YDMainScene::judge(const Touch& touch) {
     step_->on_hit();
     return step_->verdict;
   }
-  if (step_->tip) show_tip(*step_->tip);
+  if (step_->tip) creatTishi(*step_->tip);
   return Verdict::kClaim;
 }
 

@@ -41,7 +41,7 @@ bool is_on_introduction(const Touch& touch) {
 }  // namespace
 
 YDQingJingLayer::YDQingJingLayer() : TutorialOverlay(kBeforeMenus) {
-  Sprite& introduction = show_hint("pic/yindao/yd_qingjing_bianshen.png", kIntroductionSeconds);
+  Sprite& introduction = creatImage("pic/yindao/yd_qingjing_bianshen.png", kIntroductionSeconds);
   introduction.set_anchor(kBottomCentre);
   introduction.set_position(Spot{0, 0});
 }
@@ -73,7 +73,7 @@ YDQingJingLayer::Verdict YDQingJingLayer::judge(const Touch& touch) {
   }
   const Step& step = kSteps[static_cast<int>(*stage_)];
   if (!step.area.contains(touch)) {
-    if (!tip_was_shown_) show_tip(step.tip);
+    if (!tip_was_shown_) creatTishi(step.tip);
     tip_was_shown_ = true;
     return Verdict::kClaim;
   }

@@ -16,7 +16,7 @@ YDStoryScene::YDStoryScene() : TutorialOverlay(kBeforeMenus) { add_hand(kHand); 
 YDStoryScene::Verdict YDStoryScene::judge(const Touch& touch) {
   log_position(touch);
   if (kFirstChoice.contains(touch)) return Verdict::kPass;
-  show_tip(kTip);
+  creatTishi(kTip);
   return Verdict::kClaim;
 }
 
