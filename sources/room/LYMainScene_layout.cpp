@@ -196,7 +196,8 @@ void LYMainScene::addQiPao() {
 }
 
 void LYMainScene::lay_tutorial_overlay(tutorial::RoomStep step) {
-  add(screens().room_overlay(static_cast<int>(step)), {.z = room::kPopupDepth, .tag = room::kOverlayTag});
+  add(screens().room_overlay(static_cast<int>(step)),
+      {.z = room::kPopupDepth, .tag = room::kOverlayTag});
 }
 
 }  // namespace heartroom
