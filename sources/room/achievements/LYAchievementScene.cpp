@@ -10,6 +10,7 @@
 #include "entry/layout.h"
 #include "room/achievements/LYAchievementCell.h"
 #include "room/level/LYLevelUp.h"
+#include "room/retry_box.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
 
@@ -103,10 +104,11 @@ void LYAchievementScene::on_enter() {
   GWLoading::stop();
   store().clear_news(kAchievementNews);
   set_untaken_status();
-  show_request_errors({.also = [this] { every_frame(&LYAchievementScene::repeat_lost_report); }});
+  observe(notification::kHttpError, &LYAchievementScene::notification_http_error);
   on_reply(Command::kTakeAchievement, &LYAchievementScene::notification_601_callback);
   on_reply(Command::kTutorialStep, &LYAchievementScene::notification_912_chengjiu);
-  repeat_lost_report();
+  // The tutorial lets only the first row be tapped, so a step whose report was lost ends here.
+  if (is_first_row_taken()) report_tutorial_step();
 }
 
 void LYAchievementScene::show_group(ACHIEVEMENT_GROUP_KEY group) {
@@ -147,12 +149,12 @@ void LYAchievementScene::report_tutorial_step() {
   net().http_912_guid(player().getLevel());
 }
 
-// The tutorial lets only the first row be tapped, and that works only once.
-void LYAchievementScene::repeat_lost_report() {
-  const bool error_is_shown = parent()->children().size() > 1;
-  if (error_is_shown) return;
-  cancel(&LYAchievementScene::repeat_lost_report);
-  if (is_first_row_taken()) report_tutorial_step();
+void LYAchievementScene::notification_http_error(const Notice& error) {
+  if (tutorial::is_achievement_step_due() && is_first_row_taken()) {
+    show_retry_box(error.number, method(&LYAchievementScene::report_tutorial_step));
+  } else {
+    show_status_box(error.number);
+  }
 }
 
 void LYAchievementScene::notification_912_chengjiu() {

@@ -11,7 +11,7 @@
 #include "entry/layout.h"
 #include "platform/ui/StripLabel.h"
 #include "room/dialog_parts.h"
-#include "utils/TKAppUtils.h"
+#include "room/retry_box.h"
 #include "widgets/GWLoading.h"
 
 namespace heartroom {
@@ -199,14 +199,11 @@ void LYLevelRewardLayer::notification_901_callback() {
 
 void LYLevelRewardLayer::notification_http_error(const Notice& error) {
   log_line("LYLevelRewardLayer::notification_http_error.");
-  if (level_ != kGraduationLevel) {
+  if (level_ == kGraduationLevel) {
+    show_retry_box(error.number, method(&LYLevelRewardLayer::request_hub));
+  } else {
     show_status_box(error.number);
-    return;
   }
-  // The last level's popup has no button, so closing the box asks for the hub again.
-  GWLoading::stop();
-  GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(error.number),
-                     {.answered = method(&LYLevelRewardLayer::request_hub)});
 }
 
 }  // namespace heartroom
