@@ -8,17 +8,29 @@
 #include <array>
 #include <csignal>
 
+#include "host/thumbnail.h"
 #include "platform/base/host_methods.h"
 #include "platform/base/log.h"
+#include "platform/storage/files.h"
 
 namespace heartroom {
+namespace {
 
 using stage::Value;
 
-PictureChooser::PictureChooser() {
+/// What the profile's photo frame has room for.
+constexpr int kPhotoSide = 100;
+
+bool save_small_copy(const std::string& file_bytes, const std::string& path) {
+  const auto photo = stage::Bitmap::decode(file_bytes);
+  return !photo.pixels.empty() && thumbnail(photo, kPhotoSide).save_png(path);
+}
+
+}  // namespace
+
+PictureChooser::PictureChooser() : path_(stage::writable_path("photo.png")) {
   stage::define_host_method("Java_takePhotoes", "(I)V", [this](const Value&) {
-    wanted_ = true;
-    open_dialog();
+    begin_request();
     return Value();
   });
   stage::define_host_method("getPhotoPath", "()Ljava/lang/String;",
@@ -29,6 +41,7 @@ PictureChooser::PictureChooser() {
   });
   stage::define_host_method("getpathStatus", "()Z", [this](const Value&) {
     read_dialog();
+    collect_copy();
     return Value(ready_);
   });
 }
@@ -37,10 +50,27 @@ PictureChooser::~PictureChooser() { close_dialog(); }
 
 void PictureChooser::offer(const std::string& path) {
   if (!wanted_ || path.empty()) return;
-  path_ = path;
-  ready_ = true;
+  copied_ =
+      std::async(std::launch::async, save_small_copy, stage::read_file(path).value_or(""), path_);
   wanted_ = false;
   close_dialog();
+}
+
+void PictureChooser::begin_request() {
+  // A picture that came after the game had stopped asking must not answer this request.
+  copied_ = {};
+  ready_ = false;
+  wanted_ = true;
+  open_dialog();
+}
+
+void PictureChooser::collect_copy() {
+  if (!copied_.valid() || copied_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  ready_ = copied_.get();
+  wanted_ = !ready_;
+  if (!ready_) stage::report_problem("That file cannot be used as a photo: try a PNG or a JPEG.");
 }
 
 void PictureChooser::open_dialog() {

@@ -2,12 +2,14 @@
 
 #include <sys/types.h>
 
+#include <future>
 #include <string>
 
 namespace heartroom {
 
 /// Answers the game's photo requests. A desktop has no camera app, so both kinds of request open
-/// the file chooser; a picture dropped on the window serves as well.
+/// the file chooser; a picture dropped on the window serves as well. The game shows what it gets
+/// unscaled, so it gets a small copy.
 class PictureChooser {
  public:
   /// Offers its methods to the running application.
@@ -20,11 +22,15 @@ class PictureChooser {
   void offer(const std::string& path);
 
  private:
+  void begin_request();
+  void collect_copy();
   void open_dialog();
   void read_dialog();
   void close_dialog();
 
   std::string path_;
+  /// Whether the small copy could be made, while that is under way.
+  std::future<bool> copied_;
   bool wanted_ = false;
   bool ready_ = false;
   pid_t dialog_ = 0;

@@ -35,7 +35,6 @@ void EventRouter::wait() {
 }
 
 void EventRouter::handle(const SDL_Event& event) {
-  TextField* field = input().text_field();
   switch (event.type) {
     case SDL_QUIT:
       return director().quit();
@@ -45,21 +44,20 @@ void EventRouter::handle(const SDL_Event& event) {
     case SDL_KEYUP:
       return handle_key(event.key);
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      still_at_ = place_of(event.button);
-      return input().press(*still_at_);
+      if (event.button.button == SDL_BUTTON_LEFT) handle_press(place_of(event.button));
+      return;
     case SDL_MOUSEMOTION:
       return handle_motion(place_of(event.motion));
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input().release();
       return;
     case SDL_TEXTEDITING:
-      composing_ = event.edit.text[0] != '\0';
-      if (field) field->set_composition(event.edit.text);
-      return;
+      return handle_composition(event.edit.text);
+    case SDL_TEXTEDITING_EXT:
+      return handle_composition(Owned<char, SDL_free>(event.editExt.text).get());
     case SDL_TEXTINPUT:
       composing_ = false;
-      if (field) field->insert(event.text.text);
+      if (TextField* field = input().text_field()) field->insert(event.text.text);
       return;
     case SDL_DROPFILE:
       return file_dropped_(Owned<char, SDL_free>(event.drop.file).get());
@@ -82,6 +80,13 @@ void EventRouter::handle_window(const SDL_WindowEvent& event) {
     default:
       return;
   }
+}
+
+void EventRouter::handle_press(Point at) {
+  // The bars of a letterboxed window hide whatever a screen has parked beside the stage.
+  if (!Rect{{}, window_size()}.contains(at)) return;
+  still_at_ = at;
+  input().press(at);
 }
 
 void EventRouter::handle_motion(Point to) {
@@ -128,17 +133,26 @@ void EventRouter::handle_editing_key(const SDL_Keysym& key) {
   }
 }
 
+void EventRouter::handle_composition(const std::string& text) {
+  composing_ = !text.empty();
+  if (TextField* field = input().text_field()) field->set_composition(text);
+}
+
 void EventRouter::follow_text_field() {
-  const TextField* field = input().text_field();
-  if ((field != nullptr) != (SDL_IsTextInputActive() == SDL_TRUE)) {
+  TextField* field = input().text_field();
+  if (field != followed_field_.get() || !field) {
+    // Stopping makes the input method forget what was being composed for the last field.
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (field) SDL_StartTextInput();
+    followed_field_ = field;
     composing_ = false;
-    field ? SDL_StartTextInput() : SDL_StopTextInput();
   }
-  if (!field) return;
-  // The input method lists its candidates under this spot.
-  const Point caret = field->to_window(field->end_of_text());
+  if (field) place_candidates(field->to_window(field->caret()));
+}
+
+void EventRouter::place_candidates(Point below) {
   SDL_Rect spot{};
-  SDL_RenderLogicalToWindow(device_, caret.x, window_size().height - caret.y, &spot.x, &spot.y);
+  SDL_RenderLogicalToWindow(device_, below.x, window_size().height - below.y, &spot.x, &spot.y);
   SDL_SetTextInputRect(&spot);
 }
 

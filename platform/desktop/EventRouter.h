@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/base/Handler.h"
+#include "platform/base/Ref.h"
 #include "platform/base/geometry.h"
 #include "platform/input/TiltKeys.h"
 
 namespace stage {
 
 class Runtime;
+class TextField;
 
 /// Turns the desktop's events into a phone's: the mouse is the finger, Escape is Back, the arrow
 /// keys tilt, Space shakes, and a minimised window is the background.
@@ -31,8 +33,12 @@ class EventRouter {
   void handle_window(const SDL_WindowEvent& event);
   void handle_key(const SDL_KeyboardEvent& event);
   void handle_editing_key(const SDL_Keysym& key);
+  void handle_press(Point at);
   void handle_motion(Point to);
+  void handle_composition(const std::string& text);
   void follow_text_field();
+  /// Tells the input method where to list its candidates.
+  void place_candidates(Point below);
 
   Runtime& runtime_;
   SDL_Renderer* device_;
@@ -40,6 +46,7 @@ class EventRouter {
   TiltKeys tilt_keys_;
   /// Where the button went down, until the mouse has clearly left that spot.
   std::optional<Point> still_at_;
+  Weak<TextField> followed_field_;
   bool composing_ = false;
 };
 

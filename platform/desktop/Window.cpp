@@ -36,6 +36,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without this a long composition comes in pieces, each of which replaces the one before.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available");
     // With no display SDL falls back to a driver that shows nothing.

@@ -1,8 +1,11 @@
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 
 namespace stage {
@@ -33,6 +36,8 @@ void TextField::set_secure(bool secure) {
 }
 
 bool TextField::is_attached() const { return input().text_field() == this; }
+
+Point TextField::caret() const { return {text().empty() ? 0 : end_of_text().x, end_of_text().y}; }
 
 void TextField::attach() {
   if (is_attached() || !is_running()) return;
@@ -78,8 +83,10 @@ void TextField::set_composition(std::string unfinished_text) {
   if (unfinished_text.empty() || secure_) return;
   const auto label =
       Label::create(std::move(unfinished_text), {style().font, style().size, kBlack});
+  // A long phrase gives way to the left, so that its newest part stays in the window.
+  const float rightmost = to_local({window_size().width, 0}).x - label->width();
   composition_ = add(Layer::create(kCompositionPaper, label->size()),
-                     {.at = text().empty() ? Point{0, end_of_text().y} : end_of_text()});
+                     {.at = {std::min(caret().x, rightmost), caret().y}});
   composition_->add(label, {.anchor = kBottomLeft});
 }
 
@@ -93,6 +100,7 @@ std::string TextField::shown_text() const {
 
 void TextField::draw(Canvas& canvas) {
   if (text().empty()) {
+    if (composition_) return;
     const Colour faint = placeholder_colour_;
     canvas.set_tint({faint.red, faint.green, faint.blue, canvas.tint().alpha});
   }

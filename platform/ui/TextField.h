@@ -25,6 +25,8 @@ class TextField : public Label {
   void attach();
   void detach();
   bool is_attached() const;
+  /// Like `end_of_text`, but before a placeholder rather than after it.
+  Point caret() const;
 
   /// What the input method calls.
   void insert(std::string_view chunk);

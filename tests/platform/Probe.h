@@ -33,7 +33,8 @@ class Probe : public Layer {
   Probe(std::vector<std::string>& journal, std::string name)
       : journal_(journal), name_(std::move(name)) {}
 
-  bool on_touch_began(const Touch&) override {
+  bool on_touch_began(const Touch& touch) override {
+    touched_at = touch.location;
     note("began");
     when_touched();
     return claims;
@@ -48,6 +49,7 @@ class Probe : public Layer {
   void tick() { note("tick"); }
 
   bool claims = true;
+  Point touched_at;
   Callback when_touched;
   std::vector<float> readings;
 

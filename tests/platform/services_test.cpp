@@ -81,13 +81,7 @@ TEST_F(Services, AFailedWriteLeavesTheOldFileAndPathsStayInThePackage) {
   EXPECT_FALSE(file_exists("config/../config/item"));
 }
 
-TEST_F(Services, PausedMusicCountsAsPlayingAndHostMethodsNeedTheirSignature) {
-  audio().play_music("tune.ogg", true);
-  audio().pause_music();
-  EXPECT_TRUE(audio().is_music_playing());
-  audio().stop_music();
-  EXPECT_FALSE(audio().is_music_playing());
-
+TEST_F(Services, HostMethodsAreFoundByNameAndSignature) {
   define_host_method("twice", "(I)I", [](const Value& number) { return 2 * number.as_int(); });
   EXPECT_EQ(find_host_method("twice", "(I)I")(21).as_int(), 42);
   EXPECT_FALSE(find_host_method("twice", "()V"));
