@@ -89,7 +89,10 @@ void LYDataManager::message_box_did_selected_button(GWMessageBox* box, GW_BUTTON
 }
 
 void LYDataManager::http_relogin_back() {
-  director().replace(screens().hub_scene(), Transition::fade(kReloginFadeSeconds, kWhite));
+  // A first login that was cut short has not fetched the companions, and must start over.
+  const bool has_companions = !manpets_.getManpets().empty();
+  director().replace(has_companions ? screens().hub_scene() : screens().launch_scene(),
+                     Transition::fade(kReloginFadeSeconds, kWhite));
 }
 
 void LYDataManager::onExit() { director().quit(); }

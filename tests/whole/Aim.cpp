@@ -15,6 +15,7 @@ constexpr float kControlWeight = 8;
 constexpr float kDrawingWeight = 1;
 /// What a popup covers must stay deaf, so it is tried too.
 constexpr float kCoveredShare = 0.02f;
+constexpr Size kSurroundings{240, 240};
 /// Pictures that differ only in their number, as the garments do, count as one.
 constexpr char kDigits[] = "0123456789";
 
@@ -72,6 +73,8 @@ Point Aim::choose(const std::vector<Node*>& shown) {
   if (targets.empty() || dice_.one_in(10)) return anywhere();
   const Target& target = dice_.weighted(targets);
   ++*target.tries;
+  // The tutorial's hands only point at where to tap.
+  if (dice_.one_in(6)) return inside(Rect::around(target.area.centre(), kSurroundings));
   return dice_.one_in(2) ? target.area.centre() : inside(target.area);
 }
 

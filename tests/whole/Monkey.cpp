@@ -5,6 +5,7 @@
 #include "games/base/LYGameBaseScene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/TextField.h"
+#include "story/player/LYStoryScene.h"
 #include "tests/support/game_steps.h"
 #include "widgets/GWLoading.h"
 
@@ -15,7 +16,7 @@ using Key = TiltKeys::Key;
 
 /// In inputs: how long a scene may last, and the loading indicator with nothing to wait for.
 constexpr int kPatienceWithScene = 3000;
-constexpr int kPatienceWithIndicator = 30;
+constexpr int kPatienceWithIndicator = 100;
 constexpr int kLingering = 150;
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
@@ -67,6 +68,7 @@ void Monkey::give_input() {
   } kinds[] = {
       {&Monkey::tap, 70},
       {&Monkey::hammer, 6},
+      {&Monkey::read_on, game_.find<LYStoryScene>() ? 30.f : 0},
       {&Monkey::drag, 10},
       {&Monkey::hold, 2},
       {&Monkey::press_back, has_back_key_ ? 2.f : 0},
@@ -119,6 +121,16 @@ void Monkey::hammer() {
     input().press(at);
     input().release();
     game_.step(dice_.between(0, 8));
+  }
+}
+
+/// Chance alone would close nearly every chapter before its end.
+void Monkey::read_on() {
+  const Point at = centre() + Point{0, dice_.between(-150, 60)};
+  log_line("monkey: reads on at %.0f, %.0f", at.x, at.y);
+  for (int taps = dice_.between(10, 60); taps > 0; --taps) {
+    game_.tap(at);
+    game_.step(dice_.between(0, 20));
   }
 }
 

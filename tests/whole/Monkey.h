@@ -33,6 +33,7 @@ class Monkey {
 
   void tap();
   void hammer();
+  void read_on();
   void drag();
   void hold();
   void press_back();

@@ -1,13 +1,11 @@
 #include <json/value.h>
 
 #include <limits>
-#include <random>
 
-#include "platform/ui/Button.h"
 #include "server/wire/json.h"
 #include "tests/support/Journey.h"
 #include "tests/support/WireClient.h"
-#include "widgets/NQButton.h"
+#include "tests/whole/Aim.h"
 
 namespace heartroom {
 namespace {
@@ -19,8 +17,6 @@ constexpr int kPartsPerJunk = 12;
 /// The game may show nonsense, but must neither crash nor hang.
 class GarbledReplies : public Journey, public testing::WithParamInterface<int> {
  protected:
-  int below(std::size_t bound) { return static_cast<int>(random_() % bound); }
-
   void garble(Json::Value& value) {
     const Json::Value junk[] = {{},
                                 0,
@@ -31,8 +27,8 @@ class GarbledReplies : public Journey, public testing::WithParamInterface<int> {
                                 "%s%n",
                                 Json::arrayValue,
                                 Json::objectValue};
-    if (below(kPartsPerJunk) == 0) {
-      value = junk[below(std::size(junk))];
+    if (dice_.one_in(kPartsPerJunk)) {
+      value = dice_.any_of(junk);
     } else {
       for (Json::Value& part : value) garble(part);
     }
@@ -46,22 +42,11 @@ class GarbledReplies : public Journey, public testing::WithParamInterface<int> {
     return {.result = HttpResult{.body = server::json_text(envelope)}, .reaches_server = false};
   }
 
-  void tap_something() {
-    const std::vector<Node*> buttons = game.find_all([](Node& node) {
-      return dynamic_cast<MenuItem*>(&node) || dynamic_cast<NQButton*>(&node) ||
-             dynamic_cast<Button*>(&node);
-    });
-    if (buttons.empty() || below(4) == 0) {
-      game.tap(window_size().at(below(100) / 100.0, below(100) / 100.0));
-    } else {
-      // Most often one in front, where an open popup has its buttons.
-      const Node& button = *buttons[below(below(buttons.size()) + 1)];
-      game.tap(button.to_window(button.size().centre()));
-    }
-  }
+  void tap_something() { game.tap(aim_.choose(game.find_all([](Node&) { return true; }))); }
 
  private:
-  std::mt19937 random_{static_cast<unsigned>(GetParam())};
+  Dice dice_{static_cast<std::uint32_t>(GetParam())};
+  Aim aim_{dice_};
 };
 
 TEST_P(GarbledReplies, NeverCrashTheScreens) {

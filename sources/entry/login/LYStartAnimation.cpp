@@ -1,15 +1,22 @@
 #include "entry/login/LYStartAnimation.h"
 
 #include "core/LYDataManager.h"
+#include "core/Screens.h"
+#include "core/notification_names.h"
 #include "entry/gender.h"
 #include "entry/layout.h"
 #include "entry/login/LYCreatName.h"
 #include "entry/name_check.h"
 #include "platform/ui/Button.h"
+#include "widgets/GWLoading.h"
 #include "widgets/text/WordFilter.h"
 
 namespace heartroom {
 namespace {
+
+/// The server no longer honours the login: the player lingered, or the reply that used it up was
+/// lost. Nothing on this screen can renew it.
+constexpr int kLoginLapsed = 1008;
 
 constexpr Spot kStartButton{140, 0.16};
 constexpr Size kStartButtonSize{291, 139};
@@ -52,7 +59,18 @@ void LYStartAnimation::add_start_button() {
 }
 
 void LYStartAnimation::on_enter() {
-  show_request_errors({.also = [] { log_line("LYStartAnimation::notification_http_error"); }});
+  observe(notification::kHttpError, &LYStartAnimation::notification_http_error);
+}
+
+void LYStartAnimation::notification_http_error(const Notice& error) {
+  log_line("LYStartAnimation::notification_http_error");
+  if (error.number != kLoginLapsed) {
+    show_status_box(error.number);
+    return;
+  }
+  GWLoading::stop();
+  GWMessageBox::show("登入已逾時,請重新登入",
+                     {.answered = [] { director().replace(screens().launch_scene()); }});
 }
 
 void LYStartAnimation::handleButtonEvent(const Touch&, NQButtonEvent event, NQButton* button) {

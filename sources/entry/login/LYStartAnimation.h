@@ -18,6 +18,7 @@ class LYStartAnimation : public ScreenLayer, public NQButtonListener {
 
  private:
   void on_enter() override;
+  void notification_http_error(const Notice& error);
   void create_nickname();
   void add_start_button();
   /// Chooses the button's gender and moves the tick to it.
