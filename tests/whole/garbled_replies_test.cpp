@@ -42,7 +42,9 @@ class GarbledReplies : public Journey, public testing::WithParamInterface<int> {
     return {.result = HttpResult{.body = server::json_text(envelope)}, .reaches_server = false};
   }
 
-  void tap_something() { game.tap(aim_.choose(game.find_all([](Node&) { return true; }))); }
+  void tap_something() {
+    game.tap(aim_.choose(game.find_all([](Node&) { return true; })));
+  }
 
  private:
   Dice dice_{static_cast<std::uint32_t>(GetParam())};
