@@ -91,7 +91,9 @@ void Monkey::look_around() {
   if (scene_.get() != running_scene()) {
     scene_ = running_scene();
     inputs_in_scene_ = 0;
-    log_line("monkey: is in %s", class_of(*running_scene()->children().front()).c_str());
+    for (const auto& screen : scene_.get()->children()) {
+      log_line("monkey: is in %s", class_of(*screen).c_str());
+    }
   }
   shown_ = game_.find_all([](Node&) { return true; });
   for (Node* node : shown_) {

@@ -55,8 +55,8 @@ class MonkeyPlays : public Journey, public testing::WithParamInterface<Outing> {
 
   void begin_sitting() {
     game.wire().forget_requests();
-    game.skip_time(dice_.between(0, 30) * kSecondsPerHour);
-    if (dice_.one_in(3)) {
+    if (dice_.one_in(2)) game.skip_time(dice_.between(0, 30) * kSecondsPerHour);
+    if (dice_.one_in(4)) {
       while (hour_of(game.now()) != kHourOfShakeGame) game.skip_time(kSecondsPerHour);
     }
     const bool poor = dice_.one_in(5);

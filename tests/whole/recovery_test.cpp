@@ -1,6 +1,7 @@
 // Mishaps that once left the player with no way forward.
 #include "core/LYDataManager.h"
 #include "entry/login/LYLoginLayer2.h"
+#include "social/ranking/LYPaiHangLayer.h"
 #include "tests/support/Journey.h"
 
 namespace heartroom {
@@ -35,6 +36,18 @@ TEST_F(Recovery, SessionRenewedHalfwayThroughTheLoginLeadsBackToTheLoginScreen) 
 
   game.tap_text("遊客登入");
   game.wait_for_hub();
+}
+
+TEST_F(Recovery, ButtonInFrontOfTheFirstCompanionOpensNoPopupUnderTheTutorial) {
+  game.log_in_as_guest();
+  game.run_for(1);
+  game.tap(centre());
+  game.tap_companion(102);
+  game.tap_picture("xq_jiesuo_normail.png");
+  game.settle();
+  game.tap_picture("c_paihang_normail.png");
+  game.run_for(1);
+  EXPECT_FALSE(game.find<LYPaiHangLayer>());
 }
 
 }  // namespace

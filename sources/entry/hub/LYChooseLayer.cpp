@@ -97,19 +97,20 @@ LYChooseLayer::LYChooseLayer() {
 }
 
 void LYChooseLayer::add_entries() {
-  Menu* menu = add(Menu::at_origin(), {.z = kEntriesDepth});
-  menu->add(mail_button(), {.at = at_side(kMailButton)});
-  menu->add(ranking_button(method(&LYChooseLayer::paihangCallBack)),
-            {.at = at_side(kRankingButton)});
-  menu->add(picture_button("pic/choose/c_IQ", method(&LYChooseLayer::IQCallback)),
-            {.at = at_side(kColourGameButton)});
-  neighbours_ = menu->add(make<NeighboursButton>(method(&LYChooseLayer::on_menu_friend_callback)),
-                          {.at = at_side(kNeighboursButton)});
-  achievements_ = menu->add(
+  entries_ = add(Menu::at_origin(), {.z = kEntriesDepth});
+  entries_->add(mail_button(), {.at = at_side(kMailButton)});
+  entries_->add(ranking_button(method(&LYChooseLayer::paihangCallBack)),
+                {.at = at_side(kRankingButton)});
+  entries_->add(picture_button("pic/choose/c_IQ", method(&LYChooseLayer::IQCallback)),
+                {.at = at_side(kColourGameButton)});
+  neighbours_ =
+      entries_->add(make<NeighboursButton>(method(&LYChooseLayer::on_menu_friend_callback)),
+                    {.at = at_side(kNeighboursButton)});
+  achievements_ = entries_->add(
       make<AchievementsButton>(kAchievementsLevel, method(&LYChooseLayer::chengjiuCallBack)),
       {.at = at_side(kAchievementsButton)});
-  profile_bar_ =
-      menu->add(make<ProfileBar>(method(&LYChooseLayer::show_profile_form)), {.at = kProfileBar});
+  profile_bar_ = entries_->add(make<ProfileBar>(method(&LYChooseLayer::show_profile_form)),
+                               {.at = kProfileBar});
   mail_marker_ = add(make<MailMarker>(),
                      {.at = at_side(kMailMarker), .z = kEntriesDepth, .tag = kMailMarkerTag});
 }

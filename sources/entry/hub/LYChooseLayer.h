@@ -79,6 +79,7 @@ class LYChooseLayer : public LYBaseScene, public GWMessageBoxDelegate {
   EnergyCounter* energy_ = nullptr;
   MailMarker* mail_marker_ = nullptr;
   AchievementsButton* achievements_ = nullptr;
+  Menu* entries_ = nullptr;
   NeighboursButton* neighbours_ = nullptr;
   ProfileBar* profile_bar_ = nullptr;
   Label* next_level_ = nullptr;

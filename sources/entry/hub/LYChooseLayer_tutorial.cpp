@@ -83,7 +83,11 @@ void LYChooseLayer::go_902_callBack(const Notice& starter) {
       tutorial::note_starter_unlocked(starter.number == 1 ? kFirstCompanionId : kSecondCompanionId);
   if (child(kOverlayTag)) {
     remove_child(kOverlayTag);
-    if (!both_unlocked) lay_overlay(screens().hub_overlay(kPointAtUnlocked));
+    if (!both_unlocked) {
+      lay_overlay(screens().hub_overlay(kPointAtUnlocked));
+      // Some lie where the overlay lets touches through, and it would block what they open.
+      entries_->set_enabled(false);
+    }
   }
   give_alarms_to(chosen_companion_);
   update_news_animation();
