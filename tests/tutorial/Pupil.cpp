@@ -3,10 +3,12 @@
 #include "core/LYDataManager.h"
 #include "dressing/shop/LYGuangJieLayer.h"
 #include "entry/hub/LYChooseLayer.h"
+#include "games/base/LYGameBaseScene.h"
 #include "room/LYMainScene.h"
 #include "room/achievements/LYAchievementScene.h"
 #include "room/level/LYLevelUp.h"
 #include "story/player/LYStoryScene.h"
+#include "tests/support/game_steps.h"
 #include "tutorial/LYYDTaskScene.h"
 #include "tutorial/YDStoryScene.h"
 
@@ -18,7 +20,6 @@ constexpr Point kFingertip{120, 94};
 constexpr float kLongestHintSeconds = 2.1f;
 /// Lists slide in and cards unfold.
 constexpr float kSettleSeconds = 0.8f;
-constexpr int kFlyingGhostTag = 1314;
 constexpr char kTakeButton[] = "ui_btn_take_normal.png";
 
 int level() { return player().getLevel(); }
@@ -141,31 +142,19 @@ void Pupil::pass_quiz() {
   wait_for<LYMainScene>();
 }
 
-void Pupil::start_sleep_game() {
+void Pupil::win_the_game_pointed_at() {
   read_hint("yd_mainscene2");
   follow_hand("bubbles");
-  cancel_box("次玩該遊戲");
+  confirm_box("次玩該遊戲");
+  wait_for<LYGameBaseScene>();
+  win_game(*this, kLiveEating);
+}
+
+void Pupil::start_sleep_game() {
+  read_hint("yd_mainscene2");
   tap_picture("m_shuijiao.png");
   confirm_box();
-  wait_for_picture("sj_bg_sleep.jpg");
-  tap(centre());
-}
-
-void Pupil::catch_a_ghost() {
-  const auto ghosts = find_all([](Node& node) {
-    return node.tag() == kFlyingGhostTag && Rect({}, window_size()).contains(node.position());
-  });
-  if (!ghosts.empty()) tap(ghosts.back()->position());
-}
-
-void Pupil::guard_his_sleep() {
-  const int reports = wire().count(912);
-  const auto catch_ghosts = [&] {
-    catch_a_ghost();
-    return wire().count(912) > reports;
-  };
-  wait_until(catch_ghosts, "the game to be won", 40);
-  settle();
+  wait_for<LYGameBaseScene>();
 }
 
 void Pupil::walk_to_achievements() {
@@ -195,8 +184,7 @@ void Pupil::play_level() {
       go_out();
       return level() == 2 ? take_wages() : pass_quiz();
     case 3:
-      start_sleep_game();
-      guard_his_sleep();
+      win_the_game_pointed_at();
       take_level_up();
       wait_for<LYMainScene>();
       return;

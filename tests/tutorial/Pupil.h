@@ -29,8 +29,7 @@ class Pupil : public Player {
   void take_wages();
   void pass_quiz();
   void start_sleep_game();
-  void catch_a_ghost();
-  void guard_his_sleep();
+  void win_the_game_pointed_at();
   void walk_to_achievements();
   void take_achievement();
 

@@ -6,6 +6,7 @@
 #include "games/base/LYGameBaseScene.h"
 #include "room/LYMainScene.h"
 #include "story/player/LYStoryScene.h"
+#include "tests/support/game_steps.h"
 #include "tests/tutorial/Pupil.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/YDMainScene.h"
@@ -59,14 +60,6 @@ class ClumsyPlayer : public testing::TestWithParam<int> {
     return tap_if_shown(game.find_text("C. A B"));
   }
 
-  void play_sleep_game() {
-    game.tap(centre());
-    for (int frames = 0; frames < 2000 && game.shows_picture("sc_close_normal.png"); ++frames) {
-      game.catch_a_ghost();
-      game.step();
-    }
-  }
-
   void do_the_obvious(int move) {
     if (game.find<LYDetailsLayer>() && roll(3) == 0) return game.tap(window_size().at(0.5, 0.1));
     if (press_a_button()) return;
@@ -74,7 +67,7 @@ class ClumsyPlayer : public testing::TestWithParam<int> {
     const bool gives_up = game.find<LYStoryScene>() && move > kMovesPerLevel / 2 && roll(60) == 0;
     if (gives_up) return game.tap_picture("qj_fanhui1.png");
     if (game.find<LYGameBaseScene>()) {
-      if (game.shows_picture("games_yd_sleep.png")) return play_sleep_game();
+      if (game.shows_picture("games_yd_sleep.png")) return catch_ghosts(game);
       if (tap_if_shown(game.find_picture("sc_close_normal.png"))) return;
     }
     if (game.shows_hand()) {

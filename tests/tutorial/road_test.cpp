@@ -3,6 +3,7 @@
 #include "room/LYMainScene.h"
 #include "social/friends/LYNeighborLayer.h"
 #include "story/chapters/LYQingJingLayer.h"
+#include "tests/support/game_steps.h"
 #include "tests/tutorial/Pupil.h"
 #include "tutorial/TutorialOverlay.h"
 
@@ -155,10 +156,11 @@ TEST_F(Tutorial, FailedReportsAndALostGameOfferTheStepAgain) {
   game.learn_until(3);
 
   game.start_sleep_game();
+  game.tap(centre());
   game.confirm_box();
   game.start_sleep_game();
   game.wire().fail_next(912);
-  game.guard_his_sleep();
+  catch_ghosts(game);
   game.confirm_box();
   game.tap_picture("sc_close_normal.png");
   game.confirm_box();
