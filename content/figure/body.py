@@ -7,10 +7,10 @@ from figure.ink import (both, brush, cel, fill, folds, inside, pen, points, rim,
                         symmetric)
 from figure.skeleton import ARM_GIRTH, HIP, LEG_GIRTH, Limb, eased
 
-_TRUNK = symmetric("0,84! 17,84! 17,108 21,123 40,135 65,146! 61,175 58,205 "
-                   "53,245 46,298 48,335! 0,335!")
-_VEST = symmetric("0,176 20,168 31,148 33,131! 46,137! 48,172 59,204! 54,245 "
-                  "47.5,298 49,336! 0,338")
+_TRUNK = symmetric("0,84! 16.5,84! 16.5,108 20.5,123 38,136 58,150! 56,177 54,205 "
+                   "50,245 45,298 48,335! 0,335!")
+_VEST = symmetric("0,176 20,168 31,148 32,131! 43,138! 44,172 55,204! 51,245 "
+                  "46.5,298 49,336! 0,338")
 FOOT = shape("-9.5,-8! 9.5,-8! 11,8 21,22 27,31 20,35 3,34 -9,26 -11,12")
 
 # Each gesture: its fingers from the farthest to the nearest, and the thumb.

@@ -11,7 +11,7 @@ from kit.svg import circle, ellipse, path
 EASE = 9
 SILVER = "#D5D8E4"
 _NOTCHED = "22,112! 31,118 44,146! 35,152! 46,160! 30,208 {x},{y}! 17,180"
-_FOLDS = "62,220 52,246 49,276|56,292 44,304 34,306"
+_FOLDS = "58,220 49,246 46,276|54,292 44,304 34,306"
 
 
 def _front(colour, opening, hem, details="", flare=0):
@@ -23,7 +23,7 @@ def _front(colour, opening, hem, details="", flare=0):
 
 
 def _sleeve(colour, **more):
-    return sleeve(colour, ease=7, **more)
+    return sleeve(colour, ease=6.4, **more)
 
 
 def _lapel(colour, x=3, y=262):
@@ -41,8 +41,8 @@ def _cuff_buttons(colour):
 def blazer(colour, handkerchief=PAPER, weave=""):
     half = (_front(colour, "26,390 8,372 -2,300 -2,262! 16,180", 384, weave + _flap(colour))
             + _lapel(lighter(colour, 0.1), -1))
-    breast = (piece("37,208! 42,197! 47,204! 52,198! 55,207!", handkerchief, line=1)
-              + piece("35,208! 57,206! 57,211! 35,213!", colour))
+    breast = (piece("34,208! 39,197! 44,204! 49,198! 52,207!", handkerchief, line=1)
+              + piece("32,208! 54,206! 54,211! 32,213!", colour))
     return Garment(both(half) + breast + buttons("3,272 3,302", GOLD, 3),
                    _sleeve(colour, weave=weave, trim=_cuff_buttons(GOLD)))
 
@@ -90,14 +90,14 @@ def bomber(colour, sleeves):
                    hem_band(rib, 346, 16) + seam("10,339 70,336", PAPER, 2)
                    + seam("38,276 48,308", sleeves, 4))
             + raised("20,110! 29,116 30,134 16,156! 19,132", rib, ribbing(rib)))
-    star = path(star_outline(42, 201, 14), GOLD, line=1.2)
+    star = path(star_outline(39, 201, 13), GOLD, line=1.2)
     return Garment(both(half) + star + buttons(column(-22, 172, 316, 5), PAPER),
                    _sleeve(sleeves, cuff=rib, ribbed=True, trim=lambda arm: seam(
                        arm.along((0.22, -32), (0.23, 0), (0.22, 32)), colour, 7)))
 
 
 def biker(colour):
-    gloss = brush("58,160 54,200 48,236|44,290 50,316", WHITE, 4, 0.22)
+    gloss = brush("54,164 50,200 45,236|44,290 50,316", WHITE, 4, 0.22)
     zips = seam("34,272 50,300|21,236 19,336", SILVER, 2)
     half = (_front(colour, "15,344! 17,230 19,160", 338,
                    gloss + zips + piece("10,324! 80,322! 80,350! 10,350!", colour))
@@ -113,7 +113,7 @@ def trench(colour):
     half = (_front(colour, "-8,536! -8,330 -8,226! 15,170", 526, seam("40,350 50,388", dark, 2.5),
                    6)
             + raised("21,108! 33,114 52,146! 37,152! 54,168! -6,232! 16,170", lighter(colour, 0.14))
-            + piece("44,127! 70,137! 68,143! 42,133!", colour))
+            + piece("42,129! 64,141! 61,147! 40,135!", colour))
     belt = (raised("-60,296! 0,299 60,296! 60,311! 0,314 -60,311!", darker(colour, 0.1))
             + piece("-9,295! 9,295! 9,317! -9,317!", GOLD)
             + piece("-4,300! 4,300! 4,312! -4,312!", colour))
@@ -168,7 +168,7 @@ def haori(colour):
                   weave + seam("25,112 24,300 27,440", darker(colour, 0.5), 14), 4)
     cord = (seam("-20,262 0,272 20,262", GOLD, 2.4) + both(brush("0,272 4,284 5,298", GOLD, 4))
             + buttons("0,272", GOLD, 3.6))
-    girth = ((0, 22), (0.2, 24), (0.5, 25), (0.75, 26), (1, 27))
+    girth = ((0, 20.5), (0.2, 23), (0.5, 25), (0.75, 26), (1, 27))
     under = sleeve(darker(colour, 0.5), ease=6)
     return Garment(both(half) + cord,
                    lambda arm: under(arm)
@@ -177,16 +177,16 @@ def haori(colour):
 
 
 def ceremonial(colour):
-    fringe = piece("58,140! 83,148! 87,170! 62,158!", GOLD, stripes(darker(GOLD, 0.4), 3.5, 1, 90))
+    fringe = piece("53,144! 74,152! 79,174! 57,162!", GOLD, stripes(darker(GOLD, 0.4), 3.5, 1, 90))
     half = (_front(colour, "-1,402! -1,300 -1,138! 12,130", 394,
                    seam("2,140 2,398! 74,390", GOLD, 2.4))
             + piece("20,104! 25,122! 14,134 1,139! 2,124 13,117", darker(colour, 0.2))
             + seam("19,107 13,119 3,126", GOLD, 1.6) + fringe
-            + piece("38,126! 74,136 84,149! 60,148 36,133!", GOLD)
+            + piece("36,127! 65,140 75,153! 54,151 34,134!", GOLD)
             + "".join(seam([(4, y), (18, y + 3), (34 - (y - 170) / 12, y)], GOLD, 2.2)
                       + buttons([(34 - (y - 170) / 12, y)], GOLD, 2.8)
                       for y in range(170, 290, 26)))
     sash = (raised("-60,298! 0,301 60,298! 60,313! 0,316 -60,313!", "#B83A5E")
             + buttons("0,308", GOLD, 8))
-    return Garment(both(half) + sash + seam("-62,156 -54,206 -30,200", GOLD, 2),
+    return Garment(both(half) + sash + seam("-57,160 -50,206 -30,200", GOLD, 2),
                    _sleeve(colour, cuff=GOLD, cuff_length=0.06))

@@ -3,10 +3,10 @@
 from functools import cache
 
 from figure import body
-from figure.face import draw_face
+from figure.face import draw_brows, draw_face
 from figure.hair import back_hair, front_hair
 from figure.ink import mirrored
-from figure.skeleton import NECK, STANDING
+from figure.skeleton import NECK, STANDING, head_sized
 from kit.svg import group, placed
 
 FACE_CENTRE = 53
@@ -21,7 +21,7 @@ def on_legs(draw, pose):
 
 
 def _nodding(drawing, pose):
-    return group(drawing, transform=f"rotate({pose.nod} {NECK[0]} {NECK[1]})")
+    return group(head_sized(drawing), transform=f"rotate({pose.nod} {NECK[0]} {NECK[1]})")
 
 
 def hands(skin, pose=STANDING):
@@ -63,8 +63,14 @@ def below_the_head(look, pose):
     return _nodding(back_hair(look.hair), pose) + dressed_body(look, pose)
 
 
+def _face_and_fringe(look, mood, turn=0):
+    """The brows show faintly through the fringe, so that it never hides a mood."""
+    return (draw_face(look.face, mood, turn) + front_hair(look.hair)
+            + group(draw_brows(look.face, mood, turn), opacity=0.5))
+
+
 def posed_head(look, pose, mood):
-    return _nodding(draw_face(look.face, mood, pose.turn) + front_hair(look.hair), pose)
+    return _nodding(_face_and_fringe(look, mood, pose.turn), pose)
 
 
 def figure(look, pose=STANDING, mood="calm"):
@@ -74,8 +80,7 @@ def figure(look, pose=STANDING, mood="calm"):
 
 def head(look, mood="calm"):
     """Face and hair, about 110 wide and 130 high, centred on the origin."""
-    return placed(back_hair(look.hair) + draw_face(look.face, mood) + front_hair(look.hair), 0,
-                  -FACE_CENTRE)
+    return placed(back_hair(look.hair) + _face_and_fringe(look, mood), 0, -FACE_CENTRE)
 
 
 def bust(look, mood="calm", pose=STANDING):

@@ -4,15 +4,16 @@ import math
 from dataclasses import dataclass
 from functools import cache
 
-from figure.face import EAR, OUTLINE
+from figure.face import EAR, TAPERED, outline
 from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points, ramp, shape,
                         shifted, symmetric, without)
+from figure.skeleton import head_sized
 from kit.palette import darker, lighter, mix
 from kit.svg import clipped, element, ellipse, group, radial
 
 CAP = symmetric("0,-13 25,-7 41,14 45,40 41,57! 37.5,57! 35.5,68! 33,44 23,26 9,20 0,21!")
-_LEFT_EAR = shape("-36,60 -41,55.5 -44.5,60 -43,70 -39,78 -34,79")
-_NECK_AND_TRUNK = symmetric("0,90! 18,90! 19,112! 26,114! 32,126! 72,140! 92,165! 92,400! 0,400!")
+_LEFT_EAR = shape("-35,60 -39.5,56 -43,60 -42,69 -38,77 -33,79")
+_NECK_AND_TRUNK = symmetric("0,90! 15.5,90! 16.5,111! 24,113! 29,124! 60,139! 84,165! 84,400! 0,400!")
 
 # The part of its width that a lock has at each inner point, by the length of its spine.
 _SWELLS = {3: (1,), 4: (1, 0.66), 5: (0.8, 1, 0.55), 6: (0.7, 1, 0.85, 0.55)}
@@ -98,9 +99,9 @@ def curls(centres, size):
                       size * 1.2) for index, (x, y, _) in enumerate(points(centres)))
 
 
-def cloud(outline, lobes):
+def cloud(written, lobes):
     """A path round clockwise points, whose edges billow by `lobes` of their length."""
-    ring, billowed = points(outline), []
+    ring, billowed = points(written), []
     for start, end in zip(ring, ring[1:] + ring[:1]):
         x, y = normal(start, end)
         rise = math.dist(start[:2], end[:2]) * lobes
@@ -138,19 +139,17 @@ def _layer(base, some, tones, colour):
 
 
 def _shine(hair):
-    """A jagged band of light round the crown."""
-    def edge(way, reaches):
-        run = []
-        for index, x in enumerate(range(-40, 41, 2)):
-            reach = reaches[index % len(reaches)] * (1 - (x / 44) ** 2) * way
-            run.append((x + x * reach / 50, hair.shine_y + 3 - x * x / 210 + reach, True))
-        return run
-
-    band = shape(edge(-1, (0.5, 5, 0.6, 3, 0, 7, 0.4)) + edge(1, (7, 0, 4, 0.6, 9, -0.4))[::-1])
-    light = mix(lighter(hair.colour, 0.6), "#FFF3DC", 0.15)
-    return (ellipse(2, hair.shine_y, 44, 17, radial((light, 0.3), (light, 0)))
-            + fill(band,
-                   ramp((-40, 0), (40, 0), (0, light, 0.15), (0.7, light, 0.75), (1, light, 0.3))))
+    """A ring of light round the crown, in fine strokes that follow the fall of the hair."""
+    strokes = []
+    for index, x in enumerate(range(-36, 38, 3)):
+        reach = (5, 8, 3.5, 6.5, 10, 4, 7)[index % 7] * (1 - (x / 52) ** 2)
+        y, lean = hair.shine_y + 2 - x * x / 240 + (0, 1.2, -0.8)[index % 3], x / 62
+        strokes.append(lens([(x - lean * reach * 1.2, y - reach * 0.8), (x, y),
+                             (x + lean * reach * 0.7, y + reach)], 1 + reach * 0.2))
+    light = mix(lighter(hair.colour, 0.62), "#FFF3DC", 0.12)
+    return (ellipse(6, hair.shine_y, 44, 17, radial((light, 0.4), (light, 0)))
+            + fill("".join(strokes),
+                   ramp((-40, 0), (40, 0), (0, light, 0.1), (0.7, light, 0.8), (1, light, 0.3))))
 
 
 @cache
@@ -167,10 +166,14 @@ def front_hair(hair):
                  (1, darker(colour, 0.14), 1))
     outlines = [hair.cap] + [lock.outline() for lock in hair.locks]
     on_brow = group(*(fill(shifted(one, -1, 4), "#B0506A") for one in outlines), opacity=0.26)
-    return (inside(OUTLINE, on_brow) + hair.under + _layer(hair.cap, hair.locks, tones, colour)
+    return (inside(outline(TAPERED), on_brow) + hair.under + _layer(hair.cap, hair.locks, tones, colour)
             + _cut_to(outlines, _shine(hair)) + hair.over)
 
 
-def whole_hair(hair):
-    """Both layers as one that lies over the finished figure."""
-    return without(back_hair(hair), OUTLINE, EAR, _LEFT_EAR, _NECK_AND_TRUNK) + front_hair(hair)
+def whole_hair(hair, jaw=TAPERED):
+    """Both layers as one that lies over the finished figure. Cut for the narrowest jaw, it leaves
+    no gap beside any other."""
+    face = outline(jaw)
+    hanging = [hair.mass] + [lock.outline() for lock in hair.behind]
+    behind = back_hair(hair) + _cut_to(hanging, pen(face, edge_of(hair.colour), 2))
+    return head_sized(without(behind, face, EAR, _LEFT_EAR, _NECK_AND_TRUNK) + front_hair(hair))

@@ -1,10 +1,10 @@
 """A wardrobe item as the dressed figure wears it, and as a small icon."""
 
 from figure.draw import on_arms, on_legs
-from figure.face import EAR, OUTLINE
+from figure.face import EAR, TAPERED, outline
 from figure.hair import whole_hair
 from figure.ink import both, cel, symmetric
-from figure.skeleton import STANDING, Pose, arm, leg
+from figure.skeleton import STANDING, Pose, arm, head_sized, leg
 from figure.wardrobe import ACCESSORY, COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
 from kit.svg import group, placed
 
@@ -12,11 +12,11 @@ ICON_SIZE = 90
 _DUMMY = "#F3E4E6"
 _ON_HANGER = Pose(arm(13, 6), arm(13, 6), leg(6, 4), leg(6, 4))
 _FEET_TOGETHER = Pose(left_leg=leg(-1, -1), right_leg=leg(-1, -1))
-_TORSO = symmetric("0,104! 17,104! 21,123 60,146! 50,240 44,322! 0,322!")
-_WIG_STAND = both(cel(EAR, _DUMMY, depth=0)) + cel(OUTLINE, _DUMMY)
+_TORSO = symmetric("0,104! 17,104! 21,123 54,148! 47,240 44,322! 0,322!")
+_WIG_STAND = head_sized(both(cel(EAR, _DUMMY, depth=0)) + cel(outline(TAPERED), _DUMMY))
 
 # What an icon shows of each part, unless the item says otherwise: (centre x, centre y, extent).
-_VIEWS = {HAIR: (0, 46, 156), COAT: (0, 250, 304), TOP: (0, 246, 290), TROUSERS: (0, 524, 416),
+_VIEWS = {HAIR: (0, 42, 168), COAT: (0, 250, 304), TOP: (0, 246, 290), TROUSERS: (0, 524, 416),
           SOCKS: (0, 686, 150), SHOES: (0, 724, 118)}
 
 

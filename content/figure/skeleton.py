@@ -11,13 +11,19 @@ from figure.ink import normal, shape
 from kit.svg import placed
 
 HEIGHT = 758
-SHOULDER = (64, 162)
+SHOULDER = (56, 165)
 HIP = (27, 365)
 NECK = (0, 100)
-UPPER_ARM, FOREARM, THIGH, SHIN = 116, 106, 182, 172
+HEAD_SIZE = 1.1
+UPPER_ARM, FOREARM, THIGH, SHIN = 114, 105, 182, 172
 _FOLDED = math.radians(85)
-ARM_GIRTH = ((0, 16.5), (0.14, 17), (0.32, 15), (0.5, 12.4), (0.63, 13), (0.84, 9.6), (1, 8))
+ARM_GIRTH = ((0, 15), (0.14, 15.6), (0.32, 14), (0.5, 11.6), (0.63, 12.2), (0.84, 9.2), (1, 7.6))
 LEG_GIRTH = ((0, 27), (0.2, 25.5), (0.36, 21.5), (0.5, 17), (0.65, 18.5), (0.85, 12), (1, 9.5))
+
+
+def head_sized(drawing):
+    """Faces, hair and hats are drawn on a skull of their own, which is enlarged about the neck."""
+    return placed(placed(drawing, 0, -NECK[1]), *NECK, HEAD_SIZE)
 
 
 def girth_at(girth, t):
@@ -135,13 +141,13 @@ def leg(upper, lower, reach=1, **more):
     return _limb(HIP, (THIGH * reach, SHIN), (upper, lower), **more)
 
 
-AT_SIDE = arm(10, -1)
-ON_HIP = arm(28, -27, "resting", reach=0.84, twist=16)
-ON_HEART = arm(8, -134, "flat", reach=0.88, twist=-8)
-AT_CHIN = arm(-3, -166, "pensive", reach=1.04, twist=-4)
-HOLDING_ELBOW = arm(6, -92, "resting", reach=0.86, twist=-8)
-BEHIND_BACK = arm(12, -52, "tucked", reach=0.6)
-OFFERING = arm(4, 150, "open", reach=0.6, twist=-10)
+AT_SIDE = arm(12, 0.5)
+ON_HIP = arm(31, -26, "resting", reach=0.84, twist=16)
+ON_HEART = arm(11, -134, "flat", reach=0.88, twist=-8)
+AT_CHIN = arm(0, -167, "pensive", reach=1.04, twist=-4)
+HOLDING_ELBOW = arm(9, -92, "resting", reach=0.86, twist=-8)
+BEHIND_BACK = arm(15, -52, "tucked", reach=0.6)
+OFFERING = arm(8, 150, "open", reach=0.6, twist=-10)
 WAVING = arm(30, 168, "open", reach=0.92, flipped=True)
 CHEERING = arm(128, 168, "fist")
 

@@ -84,9 +84,9 @@ def column(x, top, bottom, count):
 
 def flank(ease, hem, flare=0):
     """The right edge of a bodice, from the shoulder down to the hem."""
-    edge = [(42, 135 - ease * 0.75), (67 + ease * 0.4, 146.3 - ease * 0.6, True),
-            (62 + ease * 0.5, 178), (58.5 + ease * 0.7, 210), (54 + ease, 250),
-            (48.5 + ease * 1.15, 298)]
+    edge = [(39, 135.5 - ease * 0.7), (60 + ease * 0.45, 149.6 - ease * 0.66, True),
+            (57.5 + ease * 0.45, 180), (54.5 + ease * 0.65, 210), (50.5 + ease * 0.9, 250),
+            (47 + ease * 1.05, 298)]
     if hem <= WAIST + 4:
         return edge + [(49 + ease * 0.8, hem, True)]
     if hem > 400:
@@ -99,7 +99,7 @@ def flank(ease, hem, flare=0):
 CREW_NECK = "0,141 14,135 20.5,119!"
 V_NECK = "0,167! 16,141 21,119!"
 COLLAR_NECK = "0,134! 13,129 21,118!"
-_BODY_FOLDS = ("-56,214 -44,238 -38,268|57,220 47,246 43,272"
+_BODY_FOLDS = ("-53,214 -42,238 -37,268|54,220 45,246 41,272"
                "|-46,286 -32,304 -14,312|47,292 36,308 24,314")
 
 

@@ -95,14 +95,14 @@ def _over_shirt(outline, colour, details, under):
 
 
 def knit_vest(colour):
-    outline = "0,186! 29,123! 56,135! 54,175 64,212! 59,250 55,298 58,348! 0,352"
+    outline = "0,186! 29,123! 51,139! 49,175 59.5,212! 55.5,250 53,298 58,348! 0,352"
     details = (argyle(lighter(colour, 0.35), LINEN, 26) + hem_band(colour, 348)
                + seam("-32,121 0,190|0,190 32,121", darker(colour, 0.15), 8))
     return _over_shirt(outline, colour, details, shirt())
 
 
 def waistcoat(colour, tie="#2F2842"):
-    outline = ("0,222! 18,170 28,123! 52,133! 51,175 63.5,212! 58.5,250 53.5,298 56,336! "
+    outline = ("0,222! 18,170 28,123! 48,137! 47,175 59,212! 55,250 52,298 56,336! "
                "14,356! 0,340!")
     details = (seam("0,222 0,340", darker(colour, 0.6)) + buttons(column(3, 234, 324, 4), GOLD)
                + both(piece("22,292! 44,289! 44,294! 22,297!", colour))

@@ -5,6 +5,7 @@ from figure.canvases import BODY, FACE
 from figure.draw import bare_body, hands
 from figure.face import draw_face
 from figure.looks import FAIR, LOOKS, WARM
+from figure.skeleton import head_sized
 from kit.palette import PLUM
 from kit.svg import ellipse, radial
 
@@ -20,6 +21,6 @@ def bake(pack):
     for companion, look in LOOKS.items():
         for number, mood in FACES.items():
             pack.picture(f"{FOLDER}/{companion}/nc_xiaoren_{companion}_{number}.png",
-                         FACE.cut(draw_face(look.face, mood)))
+                         FACE.cut(head_sized(draw_face(look.face, mood))))
     pool = radial((PLUM, 0.24), (PLUM, 0.19), (PLUM, 0))
     pack.picture("pic/manLayer/m_yingzi.png", Picture(260, 70, ellipse(130, 42, 126, 26, pool)))

@@ -2,6 +2,7 @@
 
 from baker.picture import Picture
 from figure.canvases import PARTS
+from figure.hair import whole_hair
 from figure.icons import garment_icon, worn
 from figure.looks import LOOKS
 from figure.wardrobe import (ACCESSORY, COAT, HAIR, IDS_PER_PART, ITEMS, SHOES, SOCKS, TOP,
@@ -22,10 +23,12 @@ def layer_path(part, number):
 
 
 def _layers():
-    yield from ((part_of(item_id), item_id, item.drawing) for item_id, item in ITEMS.items())
-    yield from ((HAIR, companion, look.hair) for companion, look in LOOKS.items())
+    for item_id, item in ITEMS.items():
+        yield part_of(item_id), item_id, worn(part_of(item_id), item.drawing)
+    for companion, look in LOOKS.items():
+        yield HAIR, companion, whole_hair(look.hair, look.face.jaw)
     for number, companion in OWN_TROUSERS.items():
-        yield TROUSERS, number, LOOKS[companion].outfit.trousers
+        yield TROUSERS, number, worn(TROUSERS, LOOKS[companion].outfit.trousers)
 
 
 def _catalogue_row(item_id, item):
@@ -36,7 +39,7 @@ def _catalogue_row(item_id, item):
 
 def bake(pack):
     for part, number, drawing in _layers():
-        pack.picture(layer_path(part, number), PARTS[part].cut(worn(part, drawing)))
+        pack.picture(layer_path(part, number), PARTS[part].cut(drawing))
     for part in (COAT, TOP, SOCKS, SHOES, ACCESSORY):
         pack.picture(layer_path(part, part * IDS_PER_PART), PARTS[part].cut(""))
     for item_id in ITEMS:
