@@ -1,7 +1,7 @@
 """Hats, scarves, bags and other accessories, placed for the standing pose."""
 
 from figure.ink import both, brush, cel, folds, piece, raised, seam, shape, stitches, symmetric
-from figure.skeleton import STANDING
+from figure.skeleton import STANDING, head_sized
 from figure.tailoring import Garment, bow_tie, buttons, checks, ribbing, stripes
 from kit.palette import GOLD, MINT, PAPER, PLUM, ROSE, SKY, WHITE, darker, lighter
 from kit.shapes import star_outline
@@ -31,47 +31,50 @@ def headphones(colour):
     return Garment(both(seam("21,108 32,116 31,130", PLUM, 6) + cup))
 
 
+def _hat(drawing):
+    """Every hat is cut full enough for the tallest hair."""
+    return Garment(head_sized(drawing))
+
+
 def beret(colour):
-    return Garment(seam("8,-24 11,-33", darker(colour, 0.5), 4)
-                   + cel(shape("-45,20! -56,6 -36,-18 8,-27 50,-14 64,10 46,24! 0,14"), colour,
-                         folds("-44,12 0,4 50,16", 6)) + buttons("-30,4", GOLD, 4))
+    return _hat(seam("8,-28 11,-36", darker(colour, 0.5), 4)
+                + cel(shape("-47,22! -58,6 -42,-19 4,-31 48,-20 64,8 48,25! 0,16"), colour,
+                      folds("-46,13 0,5 52,17", 6)) + buttons("-32,3", GOLD, 4))
 
 
 def _brimmed(colour, ribbon, crown, brim, weave=""):
-    hatband = seam("-50,6 0,12 50,6", ribbon, 12)
-    return Garment(placed(cel(symmetric(brim), colour, weave, 3)
-                          + cel(symmetric(crown), colour, weave + hatband, 7), 0, 2, angle=-4))
+    hatband = seam("-54,6 0,12 54,6", ribbon, 12)
+    return _hat(placed(cel(symmetric(brim), colour, weave, 3)
+                       + cel(symmetric(crown), colour, weave + hatband, 7), 0, 2, angle=-3))
 
 
 def fedora(colour):
-    return _brimmed(colour, darker(colour, 0.7), "0,-30 24,-35 39,-18 46,13! 0,20",
-                    "0,4 50,4 76,16 48,29 0,33")
+    return _brimmed(colour, darker(colour, 0.7), "0,-32 24,-36 42,-22 50,13! 0,20",
+                    "0,2 52,1 78,15 50,29 0,33",
+                    folds("-22,-30 -27,-16 -26,-4|20,-30 26,-16 25,-4"))
 
 
 def straw_hat():
     straw = "#F0D391"
-    return _brimmed(straw, SKY, "0,-32 30,-28 43,-12 47,13! 0,20", "0,0 56,2 90,20 54,33 0,35",
+    return _brimmed(straw, SKY, "0,-33 30,-29 46,-13 50,13! 0,20", "0,0 58,1 88,19 54,33 0,35",
                     stripes(darker(straw, 0.16), 4, 0.9))
 
 
 def beanie(colour):
-    return Garment(circle(0, -36, 12, PAPER, line=1.4)
-                   + cel(symmetric("0,-30 32,-21 49,4 51,24! 0,20"), colour, stripes(PAPER, 16, 3),
-                         7)
-                   + cel(symmetric("0,10 30,12 52,19! 52,38! 30,32 0,30"), colour, ribbing(colour),
-                         4))
+    return _hat(circle(0, -33, 10, PAPER, line=1.4)
+                + cel(symmetric("0,-31 33,-22 50,2 52,24! 0,20"), colour, stripes(PAPER, 16, 3), 7)
+                + cel(symmetric("0,8 30,10 53,15! 53,36! 30,31 0,29"), colour, ribbing(colour), 4))
 
 
 def crown():
     gold = piece("-26,0! -33,-32! -16,-17! 0,-40! 16,-17! 33,-32! 26,0! 0,4", GOLD,
                  seam("-30,-6 0,-2 30,-6", darker(GOLD, 0.25), 2))
-    return Garment(placed(gold + buttons("-33,-33 0,-41 33,-33", WHITE, 3.4)
-                          + buttons("0,-14", ROSE, 4.6),
-                          8, -3, angle=10))
+    return _hat(placed(gold + buttons("-33,-33 0,-41 33,-33", WHITE, 3.4)
+                       + buttons("0,-14", ROSE, 4.6), 8, 2, angle=10))
 
 
 def satchel(colour):
-    strap = raised("46,130! 56,134! -40,352! -50,348!", darker(colour, 0.2))
+    strap = raised("42,131! 52,136! -40,352! -50,348!", darker(colour, 0.2))
     bag = (cel(shape("-40,-26! 40,-26! 42,22 34,30 -34,30 -42,22"), colour)
            + raised("-41,-27! 41,-27! 40,2 0,10 -40,2", lighter(colour, 0.12))
            + stitches("-36,-22 -35,-1 0,5 35,-1 36,-22", PAPER)

@@ -2,12 +2,13 @@
 
 from functools import cache
 
-from figure.face import skin_edge, skin_shade
-from figure.ink import (both, brush, cel, fill, folds, inside, pen, points, rim, seam, shape,
-                        symmetric)
+from figure.face import FLUSH, skin_edge, skin_shade
+from figure.ink import (both, brush, cel, fill, folds, inside, pen, points, ramp, rim, seam,
+                        shape, symmetric)
 from figure.skeleton import ARM_GIRTH, HIP, LEG_GIRTH, Limb, eased
+from kit.palette import mix
 
-_TRUNK = symmetric("0,84! 16.5,84! 16.5,108 20.5,123 38,136 58,150! 56,177 54,205 "
+_TRUNK = symmetric("0,84! 18,84! 18,108 20.5,123 38,136 58,149! 56,177 54,205 "
                    "50,245 45,298 48,335! 0,335!")
 _VEST = symmetric("0,176 20,168 31,148 32,131! 43,138! 44,172 55,204! 51,245 "
                   "46.5,298 49,336! 0,338")
@@ -15,20 +16,20 @@ FOOT = shape("-9.5,-8! 9.5,-8! 11,8 21,22 27,31 20,35 3,34 -9,26 -11,12")
 
 # Each gesture: its fingers from the farthest to the nearest, and the thumb.
 _GESTURES = {
-    "relaxed": ("-6,26 -8,42 -12,51|-2,28 -2.5,44 -8,54|3,27 2.5,43 -3,53|7.4,25 7.4,39 3,48",
-                "-3,8 -10.5,21 -13,35"),
-    "resting": ("8,25 10.5,37 10,47|3.5,27 5,43 3,55|-1.5,28 -1.5,45 -4.5,58|-6,27 -8,42 -11,54",
-                "-3,8 -11,20 -14,33"),
-    "flat": ("8,25 11,38 13,48|3.5,27 5,44 5,57|-1.5,28 -1,45 -0.5,60|-6.5,27 -7.5,43 -8.5,56",
-             "-3,8 -13,20 -17,35"),
-    "open": ("8,24 13.5,35 17,45|3.5,27 6.5,42 8,55|-1.5,28 -1.5,45 -1,59|-6.5,27 -9.5,42 -11.5,55",
-             "-3,8 -15,18 -23,31"),
-    "pensive": ("8,24 9,32 6,36|3.5,26 4,36 1,40|-1.5,27 -1,39 -4,43|-6.5,27 -7,44 -3,56",
-                "-3,8 -13,22 -16,37"),
+    "relaxed": ("7,25 5,38 -2,43|4,27 2,43 -6,49|0,28 -1.5,45 -9,52|-5,27 -7,42 -12.5,49",
+                "-2,7 -10,20 -13.5,34"),
+    "resting": ("7.6,25 8,37 4.5,46|3.4,27 3,43 -1.5,53|-1.2,28 -2,45 -7,56|-6,27 -8,42 -13,52",
+                "-2,7 -10,19 -13,32"),
+    "flat": ("7.6,25 10,37 10,47|3.2,27 4,43 3,55|-1.4,28 -1,45 -2,58|-6.2,27 -7,43 -8,55",
+             "-2,7 -12,19 -16,34"),
+    "open": ("7.6,24 12.5,35 15,45|3.4,27 6,42 6.5,54|-1.4,28 -1,45 -1.5,58|-6.2,27 -8.5,42 -10,54",
+             "-2,7 -14,18 -22,31"),
+    "pensive": ("8,24 9,32 6,36|3.5,26 5,38 6,43|-1.5,27 -0.5,42 2.5,50|-6.5,27 -7,43 -3,53",
+                "-2,7 -13,22 -16,37"),
     "fist": ("8,23 8.5,31 7.5,34|3.5,25 3.5,33 3,37|-1.5,25 -1.5,34 -2,38|-6.5,24 -7,32 -7,36",
-             "-3,8 -12,19 -11,31"),
+             "-2,7 -12,19 -11,31"),
 }
-_PALM = shape("-7.8,0! -8.6,14 -9.4,28! 0,30 10.4,26! 10,14 7.8,0!")
+_PALM = shape("-7.4,0! -8.4,14 -9,28! 0,30 10.4,26! 9.8,14 7.4,0!")
 
 
 def _skin(outline, skin, details=""):
@@ -36,22 +37,28 @@ def _skin(outline, skin, details=""):
             + pen(outline, skin_edge(skin), 1.3))
 
 
-def _finger(written, skin, width):
+def _finger(written, width):
     root, joint, tip = (point[:2] for point in points(written))
-    finger = Limb(root, joint, tip, span=(0, 1))
-    outline = finger.tube(((0, width * 0.55), (0.5, width * 0.5), (1, width * 0.41)))
-    return fill(outline, skin) + pen(outline, skin_edge(skin), 1)
+    return Limb(root, joint, tip, span=(0, 1)).tube(
+        ((0, width * 0.56), (0.5, width * 0.48), (1, width * 0.36)))
 
 
 @cache
 def _hand(gesture, skin):
+    """One firm line goes round the whole hand, and finer ones part the fingers."""
     if gesture not in _GESTURES:
         return ""
-    fingers, thumb = _GESTURES[gesture]
-    tendons = brush("-2,13 -3.5,25|3,13 4,25", skin_shade(skin), 1, 0.8)
-    return (_finger(thumb, skin, 8) + "".join(_finger(one, skin, 5.8) for one in fingers.split("|"))
-            + fill(_PALM, skin) + tendons
-            + seam("8,1 10.3,14 11,26|-8,1 -8.2,7", skin_edge(skin), 1.15))
+    written, thumb = _GESTURES[gesture]
+    digits = [_finger(thumb, 9)] + [_finger(one, 5.8) for one in written.split("|")]
+    edge, shade = skin_edge(skin), skin_shade(skin)
+    tones = ramp((0, 20), (0, 58), (0, skin, 1), (1, mix(skin, FLUSH, 0.16), 1))
+    parting = ramp((0, 26), (0, 40), (0, edge, 0), (1, edge, 0.8))
+    return (pen("".join(digits), edge, 2.2) + seam("7.5,1 9.9,14 10.4,26|-7.5,1 -7.8,8", edge, 2.2)
+            + fill(_PALM, skin)
+            + "".join(fill(one, tones) + pen(one, parting, 0.7) for one in digits)
+            + brush("-7,17 -8.4,24 -9,31", edge, 0.9, 0.8)
+            + brush("7,2 8,16 7.6,28", shade, 3.4, 0.6)
+            + brush("-2,14 -3,25|2.6,14 3,25", shade, 0.9))
 
 
 def hand(arm, skin):

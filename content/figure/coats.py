@@ -23,7 +23,7 @@ def _front(colour, opening, hem, details="", flare=0):
 
 
 def _sleeve(colour, **more):
-    return sleeve(colour, ease=6.4, **more)
+    return sleeve(colour, ease=6.8, **more)
 
 
 def _lapel(colour, x=3, y=262):

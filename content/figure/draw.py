@@ -65,8 +65,8 @@ def below_the_head(look, pose):
 
 def _face_and_fringe(look, mood, turn=0):
     """The brows show faintly through the fringe, so that it never hides a mood."""
-    return (draw_face(look.face, mood, turn) + front_hair(look.hair)
-            + group(draw_brows(look.face, mood, turn), opacity=0.5))
+    return (draw_face(look.face, mood, turn) + front_hair(look.hair.turned(turn))
+            + group(draw_brows(look.face, mood, turn), opacity=0.4))
 
 
 def posed_head(look, pose, mood):

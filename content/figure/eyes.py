@@ -15,9 +15,9 @@ class Eyes:
 
     lid: str
     under: str
-    iris: float = 5.5
-    lash: float = 2.1
-    flick: float = 2
+    iris: float = 4.9
+    lash: float = 1.9
+    flick: float = 1
 
 
 @dataclass(frozen=True)
@@ -28,24 +28,24 @@ class Brows:
     width: float
 
 
-ALMOND = Eyes("-10.5,2 -5.5,-3.6 3.5,-4.9 11.5,-0.6", "6.5,3.9 -2.5,4.5")
-KEEN = Eyes("-10.5,2 -5,-2.6 4.5,-3.9 12,-1.8", "6.5,3.1 -2.5,3.8", 5.1)
-BRIGHT = Eyes("-10,2.2 -6,-4.4 3,-6 11.2,-0.2", "6.5,4.5 -2.5,5", 5.8, flick=1)
-DROOPING = Eyes("-10,1 -5.5,-4.6 3,-4.7 11.5,2.2", "6,5.1 -3,4.6", 5.7, flick=1.4)
-FOX = Eyes("-10.5,3.2 -5,-1.8 4,-3.7 12,-2.4", "6,2.2 -2.5,3", 5.2, 2.3, 3)
-FIERCE = Eyes("-10.5,2.8 -5,-1.7 5.5,-4.3 11.8,-3", "7,2.9 -2,3.8", 4.6, 2.3, 1.2)
-SLEEPY = Eyes("-10.5,1 -5,-2.3 4,-2.4 11.5,1.2", "6,4.9 -3,4.8", 5.6, 2.3, 1.2)
-FELINE = Eyes("-10.5,2.8 -5.5,-3 3.5,-5 11.8,-2.8", "7,3.2 -2,4.5", 5.4, 2.4, 3.2)
-STILL = Eyes("-10.5,1.4 -5.5,-3 4.5,-3.5 12,-0.4", "6.5,4 -2.5,4.4", 5.5, 2.4, 2.6)
+ALMOND = Eyes("-9.8,1.6 -5.5,-2.8 3.5,-3.8 10.6,-0.4", "6,3.4 -2.5,3.8")
+KEEN = Eyes("-10,1.6 -5.5,-2.1 4.5,-3.1 11,-1.2", "6.5,2.8 -2.5,3.4", 4.6)
+BRIGHT = Eyes("-9.4,1.8 -6,-3.4 3.5,-4.4 10.4,-0.2", "6,3.6 -2.5,4", 5.1)
+DROOPING = Eyes("-9.6,0.8 -5.5,-3.3 3,-3.3 10.6,1.6", "5.5,4.2 -3,3.8", 4.9)
+FOX = Eyes("-10,2.4 -5.5,-1.6 4,-2.7 11,-0.8", "6,2.3 -2.5,2.7", 4.7, 1.9, 1.8)
+FIERCE = Eyes("-10,2.2 -5,-1.5 5.5,-3.4 10.8,-2.2", "6.5,2.6 -2,3.3", 4.3, 2.1, 0.8)
+SLEEPY = Eyes("-10,0.8 -5,-1.9 4,-1.9 10.6,1", "5.5,4.2 -3,4.1", 5, 2.1, 0.8)
+FELINE = Eyes("-10,2.2 -5.5,-2.3 4,-3.7 10.8,-1.8", "6.5,2.8 -2,3.7", 4.7, 2, 1.8)
+STILL = Eyes("-10,1.2 -6,-2.2 4.5,-2.6 11,-0.4", "6,3.3 -2.5,3.6", 4.8, 2.1, 1.4)
 
-STRAIGHT = Brows("-11.5,-8.6 5,-11.8 14.5,-10.6", 2.3)
-BOLD = Brows("-11,-10.6 3,-13.6 14,-10.6", 3.2)
-WORRIED = Brows("-11,-12.4 2,-12.4 14,-8.4", 2.4)
-ARCHED = Brows("-11,-9.6 3.5,-13 14.5,-10", 1.9)
-HEAVY = Brows("-12,-6.2 7,-11.8 15,-10.4", 3.7)
-MILD = Brows("-10.5,-11.8 2,-12.6 13.5,-9.6", 2.5)
-PROUD = Brows("-11.5,-8.2 6,-13.4 15,-11.4", 2.1)
-LEVEL = Brows("-11.5,-9.6 4,-11 14.5,-9.8", 1.9)
+STRAIGHT = Brows("-12,-7.4 5,-10 14.5,-9", 2.7)
+BOLD = Brows("-11.5,-9.6 4,-11.8 14,-9", 3.7)
+WORRIED = Brows("-11.5,-10.4 3,-10.6 14,-7.4", 3)
+ARCHED = Brows("-11.5,-8.6 5,-10.6 14.5,-8.4", 2.7)
+HEAVY = Brows("-12.5,-6 7,-10.2 15,-8.8", 4)
+MILD = Brows("-11,-10 3,-10.6 13.5,-8.2", 3)
+PROUD = Brows("-12,-7.6 6,-11 15,-9.6", 2.8)
+LEVEL = Brows("-12,-8 4,-9.2 14.5,-8.4", 2.5)
 
 
 def _iris(size, colour, glance, side):
@@ -55,10 +55,10 @@ def _iris(size, colour, glance, side):
     x = glance * side
     return (ellipse(x, -0.6, size, size * 1.12, tones, stroke=darker(colour, 0.8), stroke_width=0.8)
             + ellipse(x, -0.8, size * 0.38, size * 0.5, darker(colour, 0.9))
-            + brush([(x - size * 0.7, 1.7), (x, 3.3), (x + size * 0.7, 1.7)], lighter(colour, 0.7),
+            + brush([(x - size * 0.7, 1.3), (x, 2.7), (x + size * 0.7, 1.3)], lighter(colour, 0.7),
                     1.6, 0.75)
-            + ellipse(x + 2.3 * side, -1.1, 1.5, 1.25, WHITE)
-            + circle(x - 2.6 * side, 1.9, 0.65, WHITE, opacity=0.9))
+            + ellipse(x + 2 * side, -0.8, 1.3, 1.1, WHITE)
+            + circle(x - 2.3 * side, 1.6, 0.55, WHITE, opacity=0.9))
 
 
 def _lids(eyes, mood):
@@ -95,14 +95,14 @@ def open_eye(eyes, colour, mood, side, shade, crease):
             + fill(white, "#FFFCFA")
             + inside(white, pen(curve(lid), "#B9A3D0", 4.4, 'opacity="0.45"') + iris)
             + brush([(under[1][0] - 2, under[1][1]), (2.5, (under[0][1] + under[1][1]) / 2 + 0.6),
-                     (outer[0] - 2.2, (outer[1] + 2.4 + under[0][1]) / 2)], LASH, 1, 0.7)
+                     (outer[0] - 2.2, (outer[1] + 2.4 + under[0][1]) / 2)], LASH, 0.8, 0.55)
             + _lashes(eyes, lid) + brush(fold, crease, 0.7, 0.6))
 
 
 def shut_eye(eyes, beaming, crease):
     corner = points(eyes.lid)[-1][1] * 0.4
-    line = ([(-10, 3), (-4.5, -1.2), (4.5, -1.6), (12.5, 2.6 + corner)] if beaming else
-            [(-10, 1.2), (-3.5, 3.8), (5, 3.7), (13, corner)])
+    line = ([(-10, 2.6), (-4.5, -0.6), (4.5, -0.9), (11.5, 2.4 + corner)] if beaming else
+            [(-10, 1.2), (-3.5, 3.8), (5, 3.5), (12, corner + 0.5)])
     return brush(line, LASH, eyes.lash + 0.3) + brush("-6,-3.6 1,-5 8,-3.8", crease, 0.7, 0.45)
 
 
@@ -110,7 +110,7 @@ def brow(brows, colour, mood):
     """A strong mood overrides the slant that the brow has at rest."""
     (x0, y0, _), (x1, y1, _), (x2, y2, _) = points(brows.spine)
     if abs(mood.frown) > 2:
-        y0, y1, y2 = -10.6, -11.4, -10.2
+        y0, y1, y2 = -9, -10, -9
     y0, y1, y2 = y0 + mood.frown - mood.lift, y1 - mood.lift, y2 - mood.frown * 0.6 - mood.lift
     half = brows.width / 2
     return fill(shape([(x0, y0 + half * 0.9, True), (x0 + 0.8, y0 - half * 0.6, True),

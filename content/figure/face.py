@@ -1,7 +1,7 @@
-"""Faces. The crown is at the origin and the chin near y = 108. All share one skull down to the
+"""Faces. The crown is at the origin and the chin near y = 109. All share one skull down to the
 ears, so that any hair fits any face; the jaw, eyes, brows and mouth are each man's own."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import cache
 
 from figure.eyes import ALMOND, BOLD, LASH, Brows, Eyes, brow, open_eye, shut_eye
@@ -10,18 +10,18 @@ from kit.palette import WHITE, mix
 from kit.svg import circle, ellipse, group, placed, radial, rect
 
 EAR = shape("35,60 39.5,56 43,60 42,69 38,77 33,79")
-EYE_X, EYE_Y, MOUTH_Y = 18.4, 62, 90.5
+EYE_X, EYE_Y, MOUTH_Y = 18, 61, 91
 FLUSH = "#F2728C"
 _SKULL = "0,3 27,10 38,36 37,60"
 _TEAR = piece("27,67! 29.4,73 27,75.6 24.6,73", "#CDEBFB", line=0.5)
 
 # Jaws, from the cheek to the chin. No other lies inside the tapered one.
-TAPERED = "33.6,76 27,88.5 14.5,100.5 4.5,107 0,107.8"
-OVAL = "34.6,76 29,88.5 17,100 6,106.6 0,107.6"
-CHISELLED = "34.4,75 30,87.5! 17,100 6,108! 0,109"
+TAPERED = "34,75 29,88! 17,100 5.5,108 0,109"
+OVAL = "34.8,76 30,89 18.5,100.5 7,107.6 0,108.8"
+CHISELLED = "34.6,75 31,88.5! 18,101 6.5,109! 0,109.8"
 SQUARE = "35.4,75 32.4,89! 20,101 9,108.4! 0,109.4"
-STURDY = "35.4,76 31.6,87 26.5,93.5 8,106.6 0,108"
-LONG = "34,77 28.6,90 16,102.5 6,109.2 0,110.2"
+STURDY = "35.4,76 32.4,87 27.5,94 9,107.4 0,109"
+LONG = "34.2,77 30,90 18,102.5 7,109.6 0,110.8"
 
 
 @dataclass(frozen=True)
@@ -43,12 +43,12 @@ class Mood:
     """`lids` scales the eyes, with 0 for shut; `squint` lifts the lower lids and `frown` lowers the
     inner ends of the brows. `mouth` is a name, or an index into the face's own."""
 
-    mouth: object = 0
+    mouth: int | str = 0
     lids: float = 1
     squint: float = 0
     frown: float = 0
     lift: float = 0
-    blush: float = 0.2
+    blush: float = 0.12
     glance: float = 0
     beaming: bool = False
     tearful: bool = False
@@ -56,7 +56,7 @@ class Mood:
 
 MOODS = {
     "calm": Mood(),
-    "smile": Mood(1, 0.97, 0.9, -1.4, 0.8, 0.38),
+    "smile": Mood(1, 0.97, 0.9, -1.4, 0.8, 0.3),
     "laugh": Mood(2, 0, 0, -1.9, 1.6, 0.55, beaming=True),
     "shy": Mood("waver", 0.86, 0.4, -2.6, 0.5, 1, glance=3),
     "surprised": Mood("gasp", 1.25, -0.5, -1.5, 3.6),
@@ -64,7 +64,7 @@ MOODS = {
     "downcast": Mood("down", 0.72, 0, -4.2, 0, 0.2, glance=-1.6),
     "cross": Mood("pout", 0.84, 0.6, 4.4, -0.6),
     "smirk": Mood("smirk", 0.82, 0.9, 0.4, 0.8, glance=-1.8),
-    "blink": Mood(1, 0, 0, -1.4, 0.4, 0.38),
+    "blink": Mood(1, 0, 0, -1.4, 0.4, 0.3),
     "asleep": Mood("faint", 0, 0, -1.5, 0, 0.35),
 }
 
@@ -108,23 +108,23 @@ def outline(jaw, turn=0):
 
 
 def _mouth(name, skin):
-    edge, lip = mix(skin_edge(skin), "#8E3048", 0.4), mix(skin, "#E26F7E", 0.4)
+    edge, lip = mix(skin_edge(skin), "#8E3048", 0.2), mix(skin, "#E26F7E", 0.4)
     if name in _CLOSED_MOUTHS:
-        line = points(_CLOSED_MOUTHS[name])
-        corners = "".join(circle(x * 0.94, y + 0.1, 0.6, edge) for x, y, _ in (line[0], line[-1]))
-        return (ellipse(0, 2.2, 7, 3, radial((lip, 0.9), (lip, 0))) + brush(line, edge, 1.25)
-                + corners + brush("-3,5.4 0,5.9 3,5.4", skin_shade(skin), 1.4))
+        line = [(x * 1.12, y) for x, y, _ in points(_CLOSED_MOUTHS[name])]
+        return (ellipse(0, 2.2, 7, 3, radial((lip, 0.4), (lip, 0))) + brush(line, edge, 1.25)
+                + brush("-3,5.4 0,5.9 3,5.4", skin_shade(skin), 1.4))
     written, teeth = _OPEN_MOUTHS[name]
     opening = shape(written)
     return (fill(opening, "#A23E56")
-            + inside(opening, ellipse(0, 7.4, 7, 4.8, "#F4939C") + rect(-13, -6, 26, 6 + teeth, WHITE))
+            + inside(opening, ellipse(0, 7.4, 7, 4.8, "#F4939C")
+                     + rect(-13, -6, 26, 6 + teeth, WHITE))
             + pen(opening, edge, 0.9))
 
 
 def _nose(skin):
     shade, edge = skin_shade(skin), skin_edge(skin)
-    return (fill(shape("-7,54! -2.6,60 -1.2,71 -0.4,77! 2.4,80.6! -0.6,82! -4,78.4! -3.2,67"), shade,
-                 0.7)
+    return (fill(shape("-7,54! -2.6,60 -1.2,71 -0.4,77! 2.4,80.6! -0.6,82! -4,78.4! -3.2,67"),
+                 shade, 0.7)
             + brush("-2.2,71.5 -3.3,77.8 -0.4,80.6", edge, 0.9, 0.7)
             + brush("1.2,80.4 3.2,79.5", edge, 0.8, 0.55)
             + brush("0.9,68 1.2,74 1,77.5", WHITE, 1.4, 0.6))
@@ -161,10 +161,11 @@ def draw_face(face, mood_name="calm", turn=0):
     """A bald head. `turn` is how far to the right the features move, up to about 10."""
     mood, skin = MOODS[mood_name], face.skin
     shade, edge, contour = skin_shade(skin), skin_edge(skin), outline(face.jaw, turn)
+    gazing = replace(mood, glance=mood.glance or -turn * 0.25)  # His eyes stay on the player.
 
     def eye(side):
         if mood.lids:
-            return open_eye(face.eyes, face.iris, mood, side, shade, edge)
+            return open_eye(face.eyes, face.iris, gazing, side, shade, edge)
         return shut_eye(face.eyes, mood.beaming, edge)
 
     mouth = mood.mouth if isinstance(mood.mouth, str) else face.mouths[mood.mouth]
@@ -186,12 +187,11 @@ def glasses(lens_outline, colour):
     return both(rim) + seam("-5,61.5 0,60 5,61.5", colour, 1)
 
 
-SQUARE_GLASSES = glasses(shape("5,59 8.5,55.2 30,54.6 33.6,58.5 31.5,68 27,70.6 11,70.6 6.5,67.5"),
+SQUARE_GLASSES = glasses(shape("5,59 8.5,55.4 29,55 32.6,58.5 31,66.5 27,68.8 11,68.8 6.5,66"),
                          "#7C82A0")
 ROUND_GLASSES = glasses(shape("5,63.5 9,54.6 19,51.6 29,54.6 33,63.5 29,72.6 19,76 9,72.6"),
                         "#A87C45")
 FRECKLES = both(group(*(circle(x, y, 0.55, "#C9835F") for x, y in
                         ((10, 73), (14.5, 75.5), (17, 72.5), (21, 75.5), (24, 73))), opacity=0.7))
 MOLE = circle(26, 70.5, 0.8, LASH)
-NICKED_BROW = (brush("28,44 25.6,50.5 24.4,55.5", "#E3A197", 1.7)
-               + circle(-38.5, 75, 1.8, "#DADCE6", line=0.7))
+NICKED_BROW = brush("28,45 25.6,51 24.4,56", "#E3A197", 1.7)

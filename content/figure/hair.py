@@ -1,19 +1,19 @@
 """Hair, built up from tapered locks over a cap."""
 
 import math
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import cache
 
 from figure.face import EAR, TAPERED, outline
-from figure.ink import (curve, edge_of, fill, inside, lens, normal, pen, points, ramp, shape,
-                        shifted, symmetric, without)
+from figure.ink import (brush, curve, edge_of, fill, inside, lens, normal, pen, points, ramp,
+                        shape, shifted, symmetric, warped, without)
 from figure.skeleton import head_sized
 from kit.palette import darker, lighter, mix
 from kit.svg import clipped, element, ellipse, group, radial
 
 CAP = symmetric("0,-13 25,-7 41,14 45,40 41,57! 37.5,57! 35.5,68! 33,44 23,26 9,20 0,21!")
 _LEFT_EAR = shape("-35,60 -39.5,56 -43,60 -42,69 -38,77 -33,79")
-_NECK_AND_TRUNK = symmetric("0,90! 15.5,90! 16.5,111! 24,113! 29,124! 60,139! 84,165! 84,400! 0,400!")
+_NECK_AND_TRUNK = symmetric("0,90! 17,90! 17.5,111! 24,113! 29,124! 60,139! 84,165! 84,400! 0,400!")
 
 # The part of its width that a lock has at each inner point, by the length of its spine.
 _SWELLS = {3: (1,), 4: (1, 0.66), 5: (0.8, 1, 0.55), 6: (0.7, 1, 0.85, 0.55)}
@@ -49,7 +49,8 @@ class Lock:
 
 @dataclass(frozen=True)
 class Hair:
-    """`locks` lie over the cap, the last on top; `behind` and `mass` hang behind head and neck."""
+    """`locks` lie over the cap, the last on top; `behind` and `mass` hang behind head and neck.
+    `wisps` are stray hairs, which keep a cut from looking like a helmet."""
 
     colour: str
     locks: tuple
@@ -59,6 +60,17 @@ class Hair:
     under: str = ""
     over: str = ""
     shine_y: float = 17
+    wisps: str = ""
+
+    @cache
+    def turned(self, turn):
+        """The fringe and the parting go with the face; the edges of the skull stay."""
+        def move(x, y):
+            return x + turn * 1.15 * max(0, 1 - (x / 46) ** 2) * min(1, max(0, 130 - y) / 40), y
+
+        return replace(self, cap=warped(self.cap, move),
+                       locks=tuple(Lock(tuple(move(*point[:2]) for point in lock.spine), lock.width)
+                                   for lock in self.locks))
 
 
 def locks(width, written):
@@ -117,7 +129,7 @@ def _lock(lock, tones, colour):
     def fading(tone, opacity):
         return ramp(root, tip, (0.15, tone, 0), (0.7, tone, opacity))
 
-    return (fill(shifted(lock.outline(), -1.4, 2), fading(darker(colour, 0.7), 0.34))
+    return (fill(shifted(lock.outline(), -1.4, 2), fading(darker(colour, 0.7), 0.42))
             + fill(lock.outline(), tones)
             + fill(lens(lock.spine, lock.width * 0.2), fading(lighter(colour, 0.5), 0.4))
             + pen(curve(lock.sides()), fading(edge_of(colour), 0.8), 0.7))
@@ -131,7 +143,7 @@ def _layer(base, some, tones, colour):
     """One outline round everything, then each lock with its own fading edges."""
     outlines = [base] * bool(base) + [lock.outline() for lock in some]
     contour = element("path", d="".join(outlines), fill=colour, stroke=edge_of(colour),
-                      stroke_width=1.9, stroke_miterlimit=5)
+                      stroke_width=1.55, stroke_miterlimit=5)
     under = ramp((0, 4), (0, 34), (0, darker(colour, 0.05), 1), (1, darker(colour, 0.24), 1))
     return (contour
             + _cut_to(outlines,
@@ -166,8 +178,10 @@ def front_hair(hair):
                  (1, darker(colour, 0.14), 1))
     outlines = [hair.cap] + [lock.outline() for lock in hair.locks]
     on_brow = group(*(fill(shifted(one, -1, 4), "#B0506A") for one in outlines), opacity=0.26)
-    return (inside(outline(TAPERED), on_brow) + hair.under + _layer(hair.cap, hair.locks, tones, colour)
-            + _cut_to(outlines, _shine(hair)) + hair.over)
+    return (inside(outline(TAPERED), on_brow) + hair.under
+            + _layer(hair.cap, hair.locks, tones, colour)
+            + _cut_to(outlines, _shine(hair)) + hair.over
+            + (brush(hair.wisps, darker(colour, 0.3), 1.1) if hair.wisps else ""))
 
 
 def whole_hair(hair, jaw=TAPERED):

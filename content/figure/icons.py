@@ -3,16 +3,18 @@
 from figure.draw import on_arms, on_legs
 from figure.face import EAR, TAPERED, outline
 from figure.hair import whole_hair
-from figure.ink import both, cel, symmetric
+from figure.ink import both, cel, outlined, symmetric
 from figure.skeleton import STANDING, Pose, arm, head_sized, leg
 from figure.wardrobe import ACCESSORY, COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
+from kit.palette import PLUM
 from kit.svg import group, placed
 
 ICON_SIZE = 90
-_DUMMY = "#F3E4E6"
-_ON_HANGER = Pose(arm(13, 6), arm(13, 6), leg(6, 4), leg(6, 4))
+_DUMMY = "#E6D3E4"
+_ON_HANGER = Pose(arm(19, 10), arm(19, 10), leg(6, 4), leg(6, 4))
 _FEET_TOGETHER = Pose(left_leg=leg(-1, -1), right_leg=leg(-1, -1))
 _TORSO = symmetric("0,104! 17,104! 21,123 54,148! 47,240 44,322! 0,322!")
+_BUST = cel(symmetric("0,104! 17,104! 21,123 48,142! 38,172 0,186"), _DUMMY)
 _WIG_STAND = head_sized(both(cel(EAR, _DUMMY, depth=0)) + cel(outline(TAPERED), _DUMMY))
 
 # What an icon shows of each part, unless the item says otherwise: (centre x, centre y, extent).
@@ -40,4 +42,5 @@ def _displayed(part, drawing):
 def garment_icon(item_id):
     part, item = part_of(item_id), ITEMS[item_id]
     x, y, extent = item.view or _VIEWS[part]
-    return placed(placed(_displayed(part, item.drawing), -x, -y), scale=ICON_SIZE / extent)
+    shown = _BUST * item.on_dummy + _displayed(part, item.drawing)
+    return outlined(placed(placed(shown, -x, -y), scale=ICON_SIZE / extent), PLUM, 0.8)

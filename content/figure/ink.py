@@ -69,10 +69,14 @@ def symmetric(written):
     return shape(half + [(-x, y, corner) for x, y, corner in reversed(half) if x])
 
 
+def warped(outline, move):
+    """A path with `move(x, y)` in the place of each of its points."""
+    return _PAIR.sub(lambda pair: "%.1f,%.1f" % move(float(pair[1]), float(pair[2])), outline)
+
+
 @cache
 def shifted(outline, right, down):
-    return _PAIR.sub(lambda pair: f"{float(pair[1]) + right:.1f},{float(pair[2]) + down:.1f}",
-                     outline)
+    return warped(outline, lambda x, y: (x + right, y + down))
 
 
 def mirrored(body):
@@ -194,6 +198,16 @@ def without(body, *outlines):
     holes = "".join(fill(outline, "#000") for outline in outlines)
     return group(body, mask=define("mask", f'maskUnits="userSpaceOnUse" {area}',
                                    f'<rect {area} fill="#fff"/>{holes}'))
+
+
+def outlined(body, colour, width):
+    """`body` with a firm line round its silhouette, which keeps pale cloth off a pale ground."""
+    return group(body, filter=define(
+        "filter", 'x="-20%" y="-20%" width="140%" height="140%"',
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width}"/>'
+        '<feComponentTransfer result="spread"><feFuncA type="linear" slope="2.4"/>'
+        f'</feComponentTransfer><feFlood flood-color="{colour}"/>'
+        '<feComposite in2="spread" operator="in"/><feComposite in="SourceGraphic"/>'))
 
 
 def veiled(body, colour, strength=1):

@@ -36,7 +36,7 @@ class Look:
 
 LOOKS = {
     101: Look(Face(WARM, "#6878A3", "#262A4A", face.CHISELLED, eyes.KEEN, eyes.STRAIGHT,
-                   ("faint", "soft", "chuckle"), face.SQUARE_GLASSES),
+                   ("faint", "smile", "chuckle"), face.SQUARE_GLASSES),
               hairstyles.side_parted("#363C68"),
               Outfit(tops.office_shirt(tops.LINEN, WINE), trousers.slacks(CHARCOAL),
                      footwear.oxfords(CHARCOAL), coats.blazer("#4B5896"))),
@@ -71,7 +71,7 @@ LOOKS = {
               Outfit(tops.ruffled(tops.LINEN), trousers.dress_trousers("#F3ECE2"),
                      footwear.oxfords(PAPER, CAMEL), coats.mess_jacket("#F8F2E8", "#E8C35E"))),
     108: Look(Face(FAIR, "#9468DB", "#85809F", face.LONG, eyes.STILL, eyes.LEVEL,
-                   ("level", "faint", "smile")),
+                   ("level", "soft", "smile")),
               hairstyles.long_straight("#D6D4EA"),
               Outfit(tops.roll_neck(INK), trousers.slacks(INK), footwear.chelsea_boots(CHARCOAL),
                      coats.blazer("#7760B3", "#D6D4EA"))),

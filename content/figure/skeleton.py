@@ -11,10 +11,10 @@ from figure.ink import normal, shape
 from kit.svg import placed
 
 HEIGHT = 758
-SHOULDER = (56, 165)
+SHOULDER = (56, 163)
 HIP = (27, 365)
 NECK = (0, 100)
-HEAD_SIZE = 1.1
+HEAD_SIZE = 1.08
 UPPER_ARM, FOREARM, THIGH, SHIN = 114, 105, 182, 172
 _FOLDED = math.radians(85)
 ARM_GIRTH = ((0, 15), (0.14, 15.6), (0.32, 14), (0.5, 11.6), (0.63, 12.2), (0.84, 9.2), (1, 7.6))

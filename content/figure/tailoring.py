@@ -84,7 +84,7 @@ def column(x, top, bottom, count):
 
 def flank(ease, hem, flare=0):
     """The right edge of a bodice, from the shoulder down to the hem."""
-    edge = [(39, 135.5 - ease * 0.7), (60 + ease * 0.45, 149.6 - ease * 0.66, True),
+    edge = [(39, 135.5 - ease * 0.7), (60.5 + ease * 0.4, 148.8 - ease * 0.5, True),
             (57.5 + ease * 0.45, 180), (54.5 + ease * 0.65, 210), (50.5 + ease * 0.9, 250),
             (47 + ease * 1.05, 298)]
     if hem <= WAIST + 4:
@@ -125,13 +125,15 @@ def band(limb, girth, start, stop, colour, details=""):
 def sleeve(colour, stop=CUFF, ease=4, weave="", cuff=None, cuff_length=0.07, ribbed=False,
            trim=None):
     """A function that draws the sleeve on an arm; `trim` adds details for that arm."""
-    girth = eased(ARM_GIRTH, ease, 13.5 + ease if stop < 0.5 else 0)
+    girth = eased(ARM_GIRTH, ease, 12.5 + ease if stop < 0.5 else 0)
+    if ribbed and stop > 0.9:  # The cloth blouses out above a tight cuff.
+        girth = (*girth[:-1], (0.89, 9.4 + ease), (0.93, 8 + ease * 0.8), girth[-1])
 
     @cache
     def draw(arm):
         creases = "".join(folds(arm.along(*crease)) for crease in (
-            ((0.14, -18), (0.22, -6), (0.33, 2)), ((0.43, -18), (0.47, -4), (0.46, 9)),
-            ((0.56, -18), (0.545, -5), (0.58, 8)), ((0.82, 12), (0.86, 2), (0.87, -8))))
+            ((0.12, -16), (0.24, -7), (0.38, -2)), ((0.49, -18), (0.46, -5), (0.41, 7)),
+            ((0.51, -18), (0.54, -5), (0.6, 5)), ((0.76, 13), (0.83, 4), (0.87, -7))))
         cloth = cel(arm.tube(girth, 0, stop), colour, weave + creases + (trim(arm) if trim else ""),
                     7)
         if not cuff:

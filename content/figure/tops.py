@@ -124,7 +124,8 @@ def mandarin(colour):
 
 
 def _frill(hem, half):
-    outline = symmetric(f"0,{hem - 26} 6,{hem - 26}! {half},{hem}! {half / 2},{hem + 1}! 0,{hem + 7}")
+    outline = symmetric(f"0,{hem - 26} 6,{hem - 26}! {half},{hem}! "
+                        f"{half / 2},{hem + 1}! 0,{hem + 7}")
     return cel(outline, LINEN, both(folds(f"3,{hem - 20} {half / 2},{hem}", 3)), 0, 1.1)
 
 

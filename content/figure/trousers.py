@@ -7,15 +7,15 @@ from figure.ink import both, brush, cel, folds, piece, seam, stitches
 from figure.skeleton import LEG_GIRTH, eased
 from figure.tailoring import Garment, band, buttons, checks, pocket, ribbing, scattered, stripes
 from kit.palette import GOLD, PAPER, WHITE, darker, lighter
-from kit.svg import circle, rect
+from kit.svg import circle, ellipse, radial, rect
 
-_SLIM = eased(LEG_GIRTH, 3.2, 15.5)
-_STRAIGHT = ((0, 30.5), (0.2, 29), (0.36, 25.5), (0.5, 22.5), (0.65, 22.5), (0.85, 20), (1, 19))
-_ROOMY = ((0, 31), (0.2, 30), (0.36, 28), (0.5, 26), (0.65, 26), (0.85, 22), (0.93, 16), (1, 14))
+_SLIM = ((0, 29.6), (0.2, 28.4), (0.36, 24.6), (0.5, 21.6), (0.65, 22.4), (0.85, 17.6), (1, 16))
+_STRAIGHT = ((0, 30.5), (0.2, 29), (0.36, 25.5), (0.5, 23.5), (0.65, 23), (0.85, 20), (1, 19))
+_ROOMY = ((0, 31), (0.2, 30), (0.36, 28), (0.5, 26), (0.65, 26), (0.85, 22), (0.93, 17), (1, 16))
 _WIDE = ((0, 31), (0.2, 29.5), (0.5, 28), (0.75, 29), (1, 30))
-_CREASES = (((0.09, -26), (0.12, -10), (0.11, 8)), ((0.15, -26), (0.2, -14), (0.27, -8)),
-            ((0.47, -20), (0.5, -6), (0.49, 10)), ((0.55, 20), (0.54, 8), (0.57, -6)),
-            ((0.88, -18), (0.91, -4), (0.9, 12)), ((0.94, 18), (0.955, 4), (0.95, -10)))
+_CREASES = (((0.1, 28), (0.19, 14), (0.32, 6)),
+            ((0.44, -20), (0.49, -9), (0.51, 6)), ((0.52, 20), (0.56, 11), (0.64, 3)),
+            ((0.85, -18), (0.9, -5), (0.91, 12)), ((0.94, 18), (0.955, 4), (0.95, -10)))
 _WAISTBAND = "-52,321! 0,324 52,321! 53.5,333! 0,336 -53.5,333!"
 _LEATHER = "#5C3A32"
 
@@ -49,7 +49,7 @@ def _pressed(colour):
 
 
 def _side_stripe(colour, width):
-    return lambda leg: seam(leg.edge(eased(LEG_GIRTH, -1, 12), 1, 0, 1), colour, width)
+    return lambda leg: seam(leg.edge(eased(LEG_GIRTH, 0, 13), 1, 0, 1), colour, width)
 
 
 def slacks(colour, weave=""):
@@ -71,10 +71,10 @@ def tartan(colour):
 
 def jeans(colour, ripped=False):
     def wear(leg):
-        fading = brush(leg.along((0.06, 4), (0.28, 3), (0.56, 0)), WHITE, 22, 0.16)
+        fading = leg.carry(ellipse(2, 0, 19, 110, radial((WHITE, 0.26), (WHITE, 0))), 0.27)
         tears = "".join(brush(leg.along((t, -11), (t + 0.004, 0), (t, 12)), "#F1EEF4", 3.2)
                         for t in (0.3, 0.315, 0.47, 0.485, 0.5)) * ripped
-        return fading + tears + stitches(leg.edge(eased(LEG_GIRTH, -1, 12), 1, 0, 1), "#F0C987")
+        return fading + tears + stitches(leg.edge(eased(LEG_GIRTH, 0, 13), 1, 0, 1), "#F0C987")
     return Garment(_belt(colour) + both(buttons("40,339", GOLD, 1.4)),
                    _legs(colour, _SLIM, 0.97, trim=wear,
                          cuff=None if ripped else lighter(colour, 0.5)))

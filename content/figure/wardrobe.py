@@ -3,10 +3,10 @@
 from dataclasses import dataclass
 
 from figure import accessories, coats, footwear, hairstyles, tops, trousers
-from figure.tailoring import argyle, cables, checks, ribbing, scattered, stripes
+from figure.tailoring import argyle, ribbing, scattered, stripes
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PAPER, ROSE, SKY, WHITE
 from kit.shapes import heart_outline, star_outline
-from kit.svg import circle, path
+from kit.svg import path
 
 HAIR, COAT, TOP, TROUSERS, SOCKS, SHOES, ACCESSORY = range(1, 8)
 IDS_PER_PART = 10000
@@ -19,7 +19,8 @@ SHOE_DEPTH, UNDER_CHIN, UNDER_HAIR, OVER_HAIR = 2, 7, 9, 12
 
 @dataclass(frozen=True)
 class Item:
-    """`view` frames the icon of an item whose size is unusual: (centre x, centre y, extent)."""
+    """`view` frames the icon of an item whose size is unusual: (centre x, centre y, extent).
+    `on_dummy` is for what would fall to pieces without a neck to hang from."""
 
     drawing: object
     level: int
@@ -27,6 +28,7 @@ class Item:
     diamonds: int = 0
     depth: int = 0
     view: tuple = ()
+    on_dummy: bool = False
 
 
 _HEARTS = scattered(path(heart_outline(0, 0, 7), ROSE), 18)
@@ -42,9 +44,9 @@ _RAILS = {
         Item(hairstyles.bowl("#8A5A44"), 9, 2600),
         Item(hairstyles.top_knot("#4A3A48"), 12, 3400),
         Item(hairstyles.wavy("#F4A9C0"), 14, diamonds=35),
-        Item(hairstyles.long_waves("#B4603F"), 17, 4800, view=(0, 70, 184)),
-        Item(hairstyles.braided("#EBDDB4"), 21, 6000, view=(0, 106, 248)),
-        Item(hairstyles.high_ponytail("#38345C"), 25, diamonds=70, view=(10, 64, 184)),
+        Item(hairstyles.long_waves("#B4603F"), 17, 4800, view=(0, 68, 196)),
+        Item(hairstyles.braided("#EBDDB4"), 21, 6000, view=(0, 104, 260)),
+        Item(hairstyles.high_ponytail("#38345C"), 25, diamonds=70, view=(10, 66, 192)),
     ),
     COAT: (
         Item(coats.denim_jacket(DENIM), 1, 1200),
@@ -95,17 +97,17 @@ _RAILS = {
     ),
     SOCKS: (
         Item(footwear.socks(WHITE, 0.84, ROSE), 1, 200),
-        Item(footwear.socks("#B9B6C8", 0.94), 1, 150),
+        Item(footwear.socks("#B9B6C8", 0.95, MINT, trim=footwear.bobbled), 1, 150),
         Item(footwear.socks(CHARCOAL, 0.78, weave=ribbing("#8A84A0")), 3, 400),
         Item(footwear.socks(PAPER, 0.8, NAVY, stripes(NAVY, 10, 4)), 5, 600),
-        Item(footwear.socks(GOLD, 0.86, TAN, scattered(circle(0, 0, 2.2, WHITE), 14)), 7, 800),
-        Item(footwear.socks(FOREST, 0.68, WINE, argyle(CAMEL, PAPER, 14)), 10, 1100,
-             view=(0, 682, 160)),
-        Item(footwear.socks(SKY, 0.57, WHITE, stripes(WHITE, 46, 5)), 13, 1400, view=(0, 662, 196)),
-        Item(footwear.socks(BLUSH, 0.82, ROSE, _HEARTS), 16, diamonds=12),
-        Item(footwear.socks(CREAM, 0.72, TAN, cables(CREAM)), 19, 2000),
-        Item(footwear.socks(WINE, 0.62, FOREST, checks(FOREST, GOLD, 14)), 22, 2400,
-             view=(0, 670, 180)),
+        Item(footwear.socks(PAPER, 0.84, GOLD, stripes(GOLD, 12, 4), footwear.cat_faced), 7, 800),
+        Item(footwear.socks(FOREST, 0.68, WINE, argyle(CAMEL, PAPER, 14), footwear.flashed),
+             10, 1100, view=(0, 682, 160)),
+        Item(footwear.socks(SKY, 0.57, NAVY, trim=footwear.turned_down), 13, 1400,
+             view=(0, 662, 196)),
+        Item(footwear.socks(BLUSH, 0.8, ROSE, _HEARTS, footwear.fleecy), 16, diamonds=12),
+        Item(footwear.socks(CAMEL, 0.78, CAMEL, ribbing(CAMEL), footwear.slouched), 19, 2000),
+        Item(footwear.socks(WINE, 0.86, trim=footwear.clasped), 22, 2400),
         Item(footwear.socks(NAVY, 0.75, GOLD, _STARS), 26, diamonds=25),
     ),
     SHOES: (
@@ -123,18 +125,21 @@ _RAILS = {
     ),
     ACCESSORY: (
         Item(accessories.bow(ROSE), 1, 400, depth=UNDER_HAIR, view=(0, 138, 56)),
-        Item(accessories.pendant(), 2, 700, depth=UNDER_HAIR, view=(0, 164, 100)),
-        Item(accessories.beret(WINE), 4, 1200, depth=OVER_HAIR, view=(4, -3, 130)),
+        Item(accessories.pendant(), 2, 700, depth=UNDER_HAIR, view=(0, 160, 124),
+             on_dummy=True),
+        Item(accessories.beret(WINE), 4, 1200, depth=OVER_HAIR, view=(3, -12, 140)),
         Item(accessories.scarf("#D2555C"), 6, 1600, depth=UNDER_CHIN, view=(2, 186, 176)),
-        Item(accessories.headphones(MINT), 8, diamonds=20, depth=UNDER_CHIN, view=(0, 132, 88)),
+        Item(accessories.headphones(MINT), 8, diamonds=20, depth=UNDER_CHIN, view=(0, 144, 108),
+             on_dummy=True),
         Item(accessories.satchel(TAN), 10, 2400, depth=UNDER_HAIR, view=(-50, 376, 104)),
-        Item(accessories.beanie("#5B8FCB"), 12, 2600, depth=OVER_HAIR, view=(0, -5, 116)),
-        Item(accessories.stethoscope(), 13, 2800, depth=UNDER_CHIN, view=(0, 174, 128)),
-        Item(accessories.straw_hat(), 15, 3200, depth=OVER_HAIR, view=(0, 2, 184)),
+        Item(accessories.beanie("#5B8FCB"), 12, 2600, depth=OVER_HAIR, view=(0, -14, 124)),
+        Item(accessories.stethoscope(), 13, 2800, depth=UNDER_CHIN, view=(0, 172, 144),
+             on_dummy=True),
+        Item(accessories.straw_hat(), 15, 3200, depth=OVER_HAIR, view=(0, -8, 196)),
         Item(accessories.camera(), 17, diamonds=40, depth=UNDER_HAIR, view=(0, 246, 72)),
-        Item(accessories.fedora("#6E6882"), 20, 4600, depth=OVER_HAIR, view=(0, 0, 158)),
-        Item(accessories.bouquet(), 24, diamonds=52, depth=UNDER_HAIR, view=(100, 458, 128)),
-        Item(accessories.crown(), 30, diamonds=150, depth=OVER_HAIR, view=(11, -23, 84)),
+        Item(accessories.fedora("#6E6882"), 20, 4600, depth=OVER_HAIR, view=(0, -8, 176)),
+        Item(accessories.bouquet(), 24, diamonds=52, depth=UNDER_HAIR, view=(94, 454, 128)),
+        Item(accessories.crown(), 30, diamonds=150, depth=OVER_HAIR, view=(11, -32, 92)),
     ),
 }
 

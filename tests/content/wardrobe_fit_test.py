@@ -2,22 +2,25 @@
 
 import subprocess
 import unittest
-from dataclasses import replace
 
 from baker import convert
 from figure.canvases import BODY, PARTS, Canvas
 from figure.draw import bare_body
 from figure.icons import worn
 from figure.looks import FAIR, LOOKS
-from figure.skeleton import AT_SIDE, STANDING
-from figure.wardrobe import COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
+from figure.skeleton import CHEERING, Pose
+from figure.wardrobe import ACCESSORY, COAT, HAIR, ITEMS, SHOES, SOCKS, TOP, TROUSERS, part_of
+from kit.svg import placed
 
 # Patches of the skeleton that every garment of the part is expected to cover.
-UPPER_ARM = Canvas(78, 170, 44, 40)
-WHOLE_ARM = Canvas(90, 250, 60, 180)
-RIBS = Canvas(0, 275, 116, 80)
+UPPER_ARM = Canvas(72, 170, 44, 40)
+WHOLE_ARM = Canvas(84, 248, 60, 176)
+RIBS = Canvas(0, 275, 110, 80)
 HIPS = Canvas(0, 420, 130, 140)
-CALVES = Canvas(0, 640, 200, 60)
+CALVES = Canvas(0, 622, 200, 100)
+SHINS = Canvas(0, 670, 200, 4)
+CROWN = Canvas(0, -26, 200, 68)
+HATS = (70003, 70007, 70009, 70011)
 
 
 def covered(canvas, drawing):
@@ -29,6 +32,10 @@ def covered(canvas, drawing):
         return set() if alpha[-1] else set(range(canvas.width * canvas.height))
     return {index
             for index, value in enumerate(alpha[-canvas.width * canvas.height:]) if value > 128}
+
+
+def areas(canvas, drawings):
+    return {number: covered(canvas, drawing) for number, drawing in drawings.items()}
 
 
 def layers(part):
@@ -61,16 +68,26 @@ class WardrobeFit(unittest.TestCase):
     def test_no_skin_shows_beside_tops_and_trousers(self):
         self.assert_hides(UPPER_ARM, [bare_body(FAIR)], TOP)
         self.assert_hides(RIBS, [bare_body(FAIR)], TOP)
-        self.assert_hides(HIPS, [bare_body(FAIR, replace(STANDING, left_arm=AT_SIDE))], TROUSERS)
+        self.assert_hides(HIPS, [bare_body(FAIR, Pose(CHEERING, CHEERING))], TROUSERS)
 
     def test_every_coat_goes_over_every_sleeve(self):
         self.assert_hides(WHOLE_ARM, layers(TOP).values(), COAT)
 
-    def test_the_slimmest_trousers_go_over_every_boot_and_sock(self):
-        jeans = covered(CALVES, layers(TROUSERS)[40001])
-        for number, drawing in (layers(SHOES) | layers(SOCKS)).items():
-            with self.subTest(garment=number):
-                self.assertEqual(len(covered(CALVES, drawing) - jeans), 0)
+    def assert_goes_over(self, patch, outer, inner):
+        """Screens place the layers up to a point apart, so each is tried to either side."""
+        for name, drawing in outer.items():
+            cover = covered(patch, placed(drawing, -1)) & covered(patch, placed(drawing, 1))
+            with self.subTest(garment=name):
+                self.assertEqual([number for number, area in inner.items() if area - cover], [])
+
+    def test_long_trousers_go_over_every_boot_and_sock(self):
+        long = {number: drawing for number, drawing in layers(TROUSERS).items()
+                if covered(SHINS, drawing)}
+        self.assert_goes_over(CALVES, long, areas(CALVES, layers(SHOES) | layers(SOCKS)))
+
+    def test_no_hair_pokes_through_a_hat(self):
+        hats = {number: layers(ACCESSORY)[number] for number in HATS}
+        self.assert_goes_over(CROWN, hats, areas(CROWN, layers(HAIR)))
 
 
 if __name__ == "__main__":

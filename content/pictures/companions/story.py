@@ -22,9 +22,9 @@ BODY = Canvas(4.5 / SCALE, FACE_CENTRE + 440 / SCALE, 700, 1060, SCALE)
 
 HEADS = {1: "calm", 2: "smile", 3: "laugh", 4: "shy", 5: "surprised", 6: "downcast",
          7: "cross", 8: "smirk"}
-BEARINGS = {"smile": Pose(nod=2.5), "laugh": Pose(nod=-3), "shy": Pose(nod=3, turn=-1.5),
-            "downcast": Pose(nod=-2, turn=-1), "cross": Pose(turn=1.2),
-            "smirk": Pose(nod=-3, turn=1.8)}
+BEARINGS = {"calm": Pose(turn=-2.5), "smile": Pose(nod=3, turn=-3), "laugh": Pose(nod=-3, turn=2),
+            "shy": Pose(nod=3, turn=-5), "downcast": Pose(nod=-2.5, turn=-3.5),
+            "cross": Pose(turn=3), "smirk": Pose(nod=-3, turn=4.5)}
 
 # Each has his own way of standing at ease.
 _ARMS_FOLDED = Pose(arm(7, -100, "tucked", reach=0.95), arm(7, -108, "fist"))
