@@ -35,32 +35,44 @@ def bare_body(skin, pose=STANDING):
             + hands(skin, pose))
 
 
+def dressed_leg(look, leg):
+    worn = look.outfit
+    return (body.bare_leg(leg, look.face.skin) + body.shorts_leg(leg) + worn.socks.limb(leg)
+            + worn.shoes.limb(leg) + worn.trousers.limb(leg))
+
+
+def dressed_arm(look, arm):
+    """As far as the wrist."""
+    worn = look.outfit
+    return body.bare_arm(arm, look.face.skin) + worn.top.limb(arm) + worn.coat.limb(arm)
+
+
+def dressed_trunk(look):
+    worn = look.outfit
+    return (body.trunk(look.face.skin) + worn.trousers.trunk + worn.top.trunk + worn.coat.trunk
+            + worn.accessory.trunk)
+
+
 @cache
 def dressed_body(look, pose=STANDING):
     """From the neck down, in his outfit."""
-    skin, worn = look.face.skin, look.outfit
+    def behind_trunk(arm):
+        return dressed_arm(look, arm.halves()[0])
 
-    def leg(limb):
-        return (body.bare_leg(limb, skin) + body.shorts_leg(limb) + worn.socks.limb(limb)
-                + worn.shoes.limb(limb) + worn.trousers.limb(limb))
+    def before_trunk(arm):
+        forearm = arm.halves()[1]
+        return (dressed_arm(look, forearm) if forearm else "") + body.hand(arm, look.face.skin)
 
-    def arm(limb):
-        return body.bare_arm(limb, skin) + worn.top.limb(limb) + worn.coat.limb(limb)
+    return (on_legs(lambda leg: dressed_leg(look, leg), pose) + on_arms(behind_trunk, pose)
+            + dressed_trunk(look) + on_arms(before_trunk, pose))
 
-    def behind_trunk(limb):
-        return arm(limb.halves()[0])
 
-    def before_trunk(limb):
-        forearm = limb.halves()[1]
-        return (arm(forearm) if forearm else "") + body.hand(limb, skin)
-
-    return (on_legs(leg, pose) + on_arms(behind_trunk, pose) + body.trunk(skin)
-            + worn.trousers.trunk + worn.top.trunk + worn.coat.trunk + worn.accessory.trunk
-            + on_arms(before_trunk, pose))
+def hair_behind(look, pose):
+    return _nodding(back_hair(look.hair), pose)
 
 
 def below_the_head(look, pose):
-    return _nodding(back_hair(look.hair), pose) + dressed_body(look, pose)
+    return hair_behind(look, pose) + dressed_body(look, pose)
 
 
 def _face_and_fringe(look, mood, turn=0):

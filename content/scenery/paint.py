@@ -121,6 +121,11 @@ def beam(source, target, source_width, target_width, colour=LAMPLIGHT, strength=
                    gradient((colour, strength), (colour, strength * 0.6), (colour, 0)))
 
 
+def sunbeam(weather, *course, strength=0.3):
+    """A `beam` from a window, which is faint moonlight at night."""
+    return beam(*course, WHITE, strength / 3 if weather == "night" else strength)
+
+
 def twinkle(size, colour=WHITE):
     return sparkle(0, 0, size, colour)
 
@@ -136,6 +141,14 @@ def motes(count=26, colour=WHITE, area=(-EDGE, 80, EDGE, 900)):
 
 def tint(colour, strength):
     return band(0, HEIGHT, colour, opacity=strength)
+
+
+def after_dark(scene, lamps):
+    """`scene` in blue shadow, but for warm pools round the `lamps`, each (x, y, radius)."""
+    light = band(0, HEIGHT, "#7D76B8") + "".join(glow(x, y, radius * 1.5, "#FFEBC8", 1)
+                                                 for x, y, radius in lamps)
+    return (scene + group(light, style="mix-blend-mode:multiply")
+            + "".join(glow(x, y, radius * 0.6, strength=0.16) for x, y, radius in lamps))
 
 
 def backdrop(body, width=WIDTH):

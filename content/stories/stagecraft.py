@@ -4,7 +4,8 @@ PLACES = {
     "hall": 1, "lounge": 2, "kitchen": 3, "study": 4, "garden": 5, "glasshouse": 6, "street": 7,
     "night_street": 9, "market": 10, "cafe": 11, "park": 12, "seaside": 13, "laundry": 14,
     "rooftop": 15, "bus_stop": 16, "concert": 17, "garage": 18, "vet": 19, "hospital": 20,
-    "office": 21,
+    "office": 21, "night_hall": 22, "night_lounge": 23, "night_kitchen": 24, "night_glasshouse": 25,
+    "night_hospital": 26, "night_office": 27, "night_garage": 28, "night_salon": 29,
 }
 HIS_ROOM = "room"
 

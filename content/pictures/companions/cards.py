@@ -1,15 +1,21 @@
 """Portraits in frames: the details card, the score screen's face and the stories' keepsakes."""
 
+from dataclasses import replace
+
 from baker.picture import Picture
 from cast import CAST
 from figure.draw import bust
-from figure.looks import LOOKS
-from figure.skeleton import ON_HEART, Pose
-from kit.palette import GOLD, PAPER, WHITE, lighter
-from kit.svg import circle, clipped, placed, rect, shaded, text
+from figure.hairstyles import centre_parted
+from figure.ink import outlined, veiled
+from figure.looks import ANYONE, LOOKS
+from figure.skeleton import AT_CHIN, AT_SIDE, ON_HEART, Pose
+from kit.palette import BLUSH, GOLD, PAPER, PLUM, ROSE, WHITE, lighter
+from kit.shapes import heart_outline
+from kit.svg import circle, clipped, path, placed, rect, shaded, text
 from kit.ui import badge, bubble, card
-from pictures.places import story_indoors, story_outdoors
 from pictures.places.rooms import ROOMS
+from pictures.places.story import PLACES
+from scenery.paint import glow, scattered
 
 GREETINGS = {
     101: ("您遲到了三分鐘。", "不過，我願意等。"),
@@ -21,9 +27,15 @@ GREETINGS = {
     107: ("哼，這首曲子", "才不是為你彈的。"),
     108: ("發現新的星星。", "已記錄：是你。"),
 }
-_PLACES = story_indoors.PLACES | story_outdoors.PLACES
 _CHAPTER_PLACES = (1, 11, 12, 10, 13, 15)
-_GREETING_POSE = Pose(ON_HEART, nod=-3)
+_GREETING_POSE = Pose(ON_HEART, nod=-3, turn=3.5)
+
+# The group photograph, from the back row to the front: who, x, y, scale, mood and arms.
+_SEATS = ((105, -128, 78, 0.58, "smile", ()), (108, 40, 56, 0.56, "smile", ()),
+          (104, -44, 58, 0.56, "smile", ()), (102, 122, 76, 0.58, "laugh", ()),
+          (106, -142, 176, 0.64, "smile", ()), (103, 144, 180, 0.64, "laugh", (ON_HEART,)),
+          (107, 50, 166, 0.68, "smirk", (AT_SIDE, AT_CHIN)),
+          (101, -48, 168, 0.68, "smile", (ON_HEART,)))
 
 
 def _details(companion):
@@ -41,9 +53,10 @@ def _details(companion):
 
 
 def _avatar(companion):
+    portrait = bust(LOOKS[companion.id], "smile", Pose(nod=3, turn=-3))
     disc = circle(75, 75, 68, shaded(lighter(companion.colour, 0.5)))
     return Picture(150, 150, circle(75, 75, 72, GOLD, line=3) + disc
-                   + clipped(placed(bust(LOOKS[companion.id], "smile"), 75, 68, 0.82), disc)
+                   + clipped(placed(portrait, 75, 70, 0.78), disc)
                    + circle(75, 75, 68, "none", line=2))
 
 
@@ -53,19 +66,34 @@ def _photograph(width, height, scene, border):
                    + clipped(scene, window))
 
 
+def _couple(gap):
+    """Two people from behind, against the light; the nearer they are, the more they lean in."""
+    lean = max(0, 20 - gap) * 1.4
+    player = replace(ANYONE, hair=centre_parted(PLUM))
+    pair = (veiled(placed(bust(player, pose=Pose(nod=lean)), -gap, -33, 0.18), lighter(PLUM, 0.2))
+            + veiled(placed(bust(ANYONE, pose=Pose(nod=-lean / 2)), gap, -36, 0.19), PLUM))
+    return outlined(pair, GOLD, 0.9)
+
+
 def _chapter_keepsake(chapter, place):
-    scene = placed(_PLACES[place](), 52, -26, 0.125) + badge(36, str(chapter)).at(62, 42)
+    """From chapter to chapter, the two draw closer and the heart between them grows."""
+    heart = path(heart_outline(0, 0, 6 + 2.4 * chapter), ROSE, line=1.4, stroke=WHITE)
+    scene = (placed(PLACES[place](), 52, -26, 0.125) + placed(heart, 52, 34 - 2.6 * chapter)
+             + placed(_couple(30 - 3.3 * chapter), 52, 78, 0.92) + badge(24, str(chapter)).at(7, 7))
     return _photograph(104, 84, scene, 6)
 
 
 def _group_photograph():
-    rows = (((105, 104, 108, 102), 76, 72, 0.56), ((106, 101, 107, 103), 62, 172, 0.62))
-    men = "".join(placed(bust(LOOKS[companion], "laugh" if companion in (102, 103) else "smile",
-                              Pose(nod=(5, -3, 3, -5)[seat])),
-                         left + (200 - left) * seat / 1.5, y, scale)
-                  for row, left, y, scale in rows for seat, companion in enumerate(row))
-    scene = placed(_PLACES[5](), 200, -60, 0.45) + men
-    return _photograph(228, 160, placed(scene, scale=0.57), 4)
+    """They crowd in towards the camera, under the rose arch."""
+    def sitter(companion, x, y, scale, mood, arms):
+        pose = Pose(*arms, nod=-x / 30, turn=-x / 36)
+        return placed(bust(LOOKS[companion], mood, pose), x, y, scale, -x / 22)
+
+    petals = scattered(lambda dice: placed(path(heart_outline(0, 0, dice.uniform(7, 13)), BLUSH),
+                                           angle=dice.uniform(-40, 40)), 26, (-200, 0, 200, 150))
+    scene = (placed(PLACES[5](), 0, -90, 0.5) + glow(0, 90, 220, PAPER) + petals
+             + "".join(sitter(*seat) for seat in _SEATS))
+    return _photograph(228, 160, placed(scene, 114, 0, 0.57), 4)
 
 
 def bake(pack):

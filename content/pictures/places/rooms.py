@@ -2,7 +2,7 @@
 
 from kit.palette import BLUSH, LAVENDER, MINT, ROSE, SKY, WHITE, darker, lighter
 from kit.svg import path, placed, polygon, stroke
-from scenery import furniture, interior, outdoors, plants, props
+from scenery import furniture, interior, outdoors, plants, props, rugs
 from scenery.paint import (BRASS, CREAM, EDGE, FLOOR, LAMPLIGHT, LEAF, PASTELS, WALNUT, WOOD,
                            backdrop, band, beam, box, disc, glow, motes, paired, repeated, spread)
 
@@ -20,7 +20,7 @@ def clock_study():
         placed(interior.window(240, 500, "night", "#D9CDB8"), 0, 640),
         placed(interior.curtains(340, 640, "#7484CC"), 0, 118),
         *(placed(props.clock(radius, hour=hour), x, y) for x, y, radius, hour in clocks),
-        placed(props.wall_clock(), 222, 350, 0.85), interior.rug("#5B6BB5", BRASS),
+        placed(props.wall_clock(), 222, 350, 0.85), rugs.clock_face("#5B6BB5"),
         placed(furniture.bookcase(170, 5), -420, 845),
         placed(props.longcase_clock(), -246, 856, 0.95),
         placed(furniture.table(290, WALNUT), 300, 870), placed(furniture.book_pile(3), 360, 700),
@@ -41,7 +41,7 @@ def sunny_loft():
         placed(furniture.shelf(170, placed(furniture.books(90, 3), -30)
                                + placed(props.jars(1), 52)),
                290, 380),
-        interior.rug("#F7B26B"), placed(props.bicycle("#57B5C9"), -250, 852),
+        rugs.rag_stripes(), placed(props.bicycle("#57B5C9"), -250, 852),
         placed(furniture.cabinet(200, "#9FD3C0", 180), 300, 846),
         placed(plants.bouquet(plants.sunflower(), SKY), 256, 668),
         placed(plants.broadleaf(), 450, 880), placed(props.dog_bed("#E8776B"), -222, 990, 0.9),
@@ -63,7 +63,7 @@ def pastry_corner():
         placed(furniture.oven(MINT), -240, 856, 1.06), placed(props.cake(), 222, 640),
         placed(props.cake("#B98468"), 340, 640, 0.8), placed(props.jars(2), -400, 640),
         placed(props.cake(LAVENDER), -236, 640, 0.7), placed(props.gingham(70, 98, ROSE), 290, 654),
-        interior.rug("#BFE6D9", WHITE), placed(furniture.stool(ROSE), -330, 990, 1.2),
+        rugs.doily(), placed(furniture.stool(ROSE), -330, 990, 1.2),
         beam((0, 230), (90, 1000), 220, 520, WHITE, 0.26), motes()))
 
 
@@ -82,7 +82,7 @@ def reading_room():
         placed(furniture.bookcase(320, 7, "#8CC4B0", 1), -336, 840),
         placed(furniture.bookcase(320, 7, "#8CC4B0", 2), 336, 840),
         placed(plants.vine(190), -196, 124), placed(plants.vine(120), 206, 124),
-        placed(ladder, 220, 880), interior.rug("#F3E3C8", "#6FBFA8"),
+        placed(ladder, 220, 880), rugs.kilim("#6FBFA8"),
         placed(furniture.round_table(), -250, 950), placed(furniture.book_pile(2), -276, 794, 0.8),
         placed(props.cup(), -208, 796, 0.9), beam((0, 260), (60, 1060), 230, 520, WHITE, 0.28),
         motes()))
@@ -98,21 +98,21 @@ def garage_flat():
         placed(props.tool_wall(), -272, 450, 0.92), placed(props.clock(42, "#C9484F"), 256, 300),
         placed(furniture.shelf(150, placed(plants.cactus(), 0, 0, 0.68), WALNUT), 246, 540),
         placed(furniture.drawers("#C9484F"), -262, 856), placed(props.cup("#5C6E94"), -230, 642),
-        placed(props.tyres(3), -440, 880), interior.rug("#7A5566", "#D9A873"),
+        placed(props.tyres(3), -440, 880), rugs.chequered_mat("#A8505A"),
         placed(furniture.sofa("#96573F", 2, ("#D9B98C",)), 300, 880),
         placed(props.pendant(200, "#4E5A6E"), -250), glow(246, 470, 150, strength=0.3),
         motes(14, LAMPLIGHT)))
 
 
-def glass_walls():
+def glass_walls(weather="day"):
     """An iron-framed glass shell with a garden behind it."""
     ribs = ("".join(f"M{x} {FLOOR}V300Q{x} 130 0-60" for x in spread(-490, 490, 8))
             + "M-500 300H500M-500 500H500M-500 190Q0 70 500 190")
     return "".join((
-        outdoors.sky("day", 700), outdoors.hills(660, lighter(LEAF, 0.3)),
+        outdoors.sky(weather, 700), outdoors.hills(660, lighter(LEAF, 0.3)),
         repeated(plants.tree(lighter(LEAF, 0.2)), (-330, 350), 760, 0.9),
-        band(0, FLOOR, "#E2F7EA", opacity=0.45), stroke(ribs, "#7FA99A", 13),
-        stroke(ribs, WHITE, 8),
+        band(0, FLOOR, "#E2F7EA", opacity=0.45 if weather == "day" else 0.1),
+        stroke(ribs, "#7FA99A", 13), stroke(ribs, WHITE, 8),
         interior.panelling("#DCEBD9", 140), interior.chequer("#E8BFA0", "#F0D2B6")))
 
 
@@ -126,23 +126,23 @@ def fern_room():
         placed(props.terrarium(), -310, 690, 0.75), placed(plants.potted_fern(), -400, 690, 0.7),
         placed(plants.potted_fern(MINT), -280, 870, 0.6),
         placed(plants.broadleaf(CREAM), 262, 866, 1.25),
-        placed(plants.potted_fern(), 420, 890), interior.rug("#A9CC86"),
+        placed(plants.potted_fern(), 420, 890), rugs.great_leaf(),
         placed(props.watering_can("#8FB9D6"), -236, 980), placed(plants.fern(), -400, 1170, 1.5),
         placed(plants.fern(), 410, 1170, 1.4), beam((-160, 0), (120, 1000), 200, 480, WHITE, 0.3),
         motes(30)))
 
 
-def piano_salon():
+def piano_salon(weather="dusk"):
     moulding = path("M-76 130H76V580H-76Z", "#FFF9EE", fill_opacity=0.5, line=4, stroke=BRASS)
     return "".join((
         interior.wall("#F7E9CF", interior.sprigs(BRASS, 0.35)), interior.panelling("#FFF7E8"),
         repeated(moulding, (-290, 290)), interior.cornice(), interior.skirting(BRASS),
         interior.chequer("#FFF8EE", "#E6D2B4"),
-        placed(interior.window(240, 470, "dusk", WHITE), 0, 700),
+        placed(interior.window(240, 470, weather, WHITE), 0, 700),
         placed(interior.curtains(350, 600, "#E6BE62"), 0, 200),
         repeated(props.sconce(), (-290, 290), 290),
         repeated(interior.column(766), (-430, 430), FLOOR),
-        placed(props.landscape("dusk"), 290, 430, 0.8), interior.rug("#B5566E", BRASS),
+        placed(props.landscape("dusk"), 290, 430, 0.8), rugs.keyboard("#B5566E"),
         placed(furniture.grand_piano("#5A4668"), -236, 890, 0.95, flip=True),
         placed(furniture.round_table(), 262, 890),
         placed(plants.bouquet(plants.blossom(ROSE, 26), WHITE), 262, 734, 0.9),
@@ -163,7 +163,7 @@ def attic_observatory():
         placed(interior.window(330, 470, "night", "#C7B5E6", columns=3), 0, 610), paired(slope),
         mobile, placed(props.star_chart(), 268, 420, 0.9, 3),
         placed(props.star_chart(), -290, 400, 0.7, -6),
-        interior.rug("#4B3F8C", LAMPLIGHT), placed(furniture.bookcase(230, 2, "#6F4F66"), 310, 850),
+        rugs.star_map("#5B4CA3"), placed(furniture.bookcase(230, 2, "#6F4F66"), 310, 850),
         placed(props.globe(LAVENDER), 250, 616), placed(props.lamp(80), 370, 616, 0.8),
         placed(props.telescope(), -250, 900, 1.05), placed(furniture.book_pile(5), -410, 930),
         beam((0, 330), (0, 1080), 300, 560, "#D9CCFF", 0.18), motes(22, LAVENDER)))

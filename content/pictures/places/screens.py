@@ -41,15 +41,15 @@ def rose_trellis():
                                               dice.uniform(13, 21)), 46, climbing, 4)))))
 
 
-def grand_hall():
+def grand_hall(weather="day"):
     """The hub. The companions gather round a sofa at the foot of the stairs."""
     landing, foot = 470, 666
-    bay = (placed(interior.window(130, 270, frame=WHITE), 290, 370)
+    bay = (placed(interior.window(130, 270, weather, WHITE), 290, 370)
            + placed(interior.curtains(190, 340, "#F2A9C0"), 290, 84)
            + placed(interior.column(400), 160, landing - 30))
     return "".join((
         interior.wall("#F9DDD8", interior.sprigs()), interior.cornice(),
-        placed(interior.window(200, 310, frame=WHITE, columns=3), 0, 400), paired(bay),
+        placed(interior.window(200, 310, weather, WHITE, columns=3), 0, 400), paired(bay),
         interior.panelling("#EFD0C8", foot - landing, foot),
         box(0, landing - 34, 1000, 50, "#F7E6DA"),
         slab(0, landing - 33, 330, 48, "#E58AA8"),

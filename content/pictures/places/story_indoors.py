@@ -1,19 +1,19 @@
 """The indoor places in which the stories are set."""
 
-from kit.palette import BLUSH, LAVENDER, MINT, ROSE, SKY, WHITE, darker, lighter
-from kit.svg import placed, polygon, stroke, text
+from kit.palette import BLUSH, MINT, SKY, WHITE
+from kit.svg import placed, stroke, text
 from pictures.places.rooms import glass_walls
 from pictures.places.screens import grand_hall, spotlights
 from scenery import furniture, interior, outdoors, plants, props
-from scenery.paint import (BRASS, CREAM, FLOOR, LAMPLIGHT, PASTELS, STEEL, WALNUT, WOOD, band, beam,
-                           box, glow, motes, paired, repeated, slab, spread)
+from scenery.paint import (BRASS, CREAM, FLOOR, LAMPLIGHT, PASTELS, STEEL, WALNUT, WOOD, band, box,
+                           glow, motes, paired, repeated, slab, spread, sunbeam)
 
 
-def living_room():
+def living_room(weather="day"):
     return "".join((
         interior.wall("#F8DCC4", interior.sprigs()), interior.panelling(CREAM), interior.cornice(),
         interior.skirting(), interior.floorboards(WOOD),
-        placed(interior.window(230, 400, "dusk"), 190, 590),
+        placed(interior.window(230, 400, weather), 190, 590),
         placed(interior.curtains(330, 630, "#9CCDB9"), 190, 160),
         placed(furniture.fireplace(), -220, 840), placed(props.landscape(), -220, 360, 1.5),
         placed(props.clock(30, WALNUT), -220, 544), placed(props.jars(1), -320, 574),
@@ -23,11 +23,11 @@ def living_room():
         placed(props.chandelier(90), 0, 0, 0.7), motes(20, LAMPLIGHT)))
 
 
-def kitchen():
+def kitchen(weather="day"):
     return "".join((
         interior.wall("#FFEFCB"), interior.tiles(440, "#CFE6F2"), interior.cornice(WHITE),
         interior.chequer("#FFF4EA", "#BBD9E4"),
-        placed(interior.window(260, 280, frame=WHITE, arched=False), 0, 480),
+        placed(interior.window(260, 280, weather, WHITE, arched=False), 0, 480),
         placed(props.gingham(308, 70, SKY), 0, 170),
         paired(placed(furniture.cabinet(220, "#A5D6C6", 190), 310, 330)),
         placed(props.pan_rail(), 290, 380, 0.85),
@@ -37,7 +37,7 @@ def kitchen():
         placed(props.cup(BLUSH), -110, 640), placed(props.cake("#B98468"), 230, 640, 0.75),
         placed(plants.potted_fern(), 70, 640, 0.45),
         placed(furniture.stool("#F7D380"), -290, 1010, 1.3),
-        beam((0, 240), (-90, 1040), 250, 540, WHITE, 0.3), motes()))
+        sunbeam(weather, (0, 240), (-90, 1040), 250, 540), motes()))
 
 
 def study():
@@ -53,18 +53,18 @@ def study():
         placed(props.lamp(110, "#9FD8B0"), 276, 730), motes(24, LAMPLIGHT)))
 
 
-def glasshouse():
+def glasshouse(weather="day"):
     seedlings = repeated(plants.potted_fern(), (-90, 0, 90), -170, 0.5)
     return "".join((
-        glass_walls(), placed(outdoors.fountain(), 0, 860, 0.9),
+        glass_walls(weather), placed(outdoors.fountain(), 0, 860, 0.9),
+        placed(outdoors.fairy_lights(), 0, 200) * (weather == "night"),
         paired(placed(plants.hanging_pot(250), 210) + placed(plants.hanging_pot(150, CREAM), 360)
                + placed(plants.broadleaf(), 370, 840, 1.5)),
         placed(furniture.table(280) + seedlings, -290, 930),
         placed(plants.bush(flowers=PASTELS[:4]), 290, 930),
         placed(props.watering_can(MINT), 170, 980),
         paired(placed(plants.fern(), 350, 1180, 1.7)),
-        beam((160, 0), (-100, 1000), 200, 480, WHITE, 0.3),
-        motes(34)))
+        sunbeam(weather, (160, 0), (-100, 1000), 200, 480), motes(34)))
 
 
 def cafe():
@@ -118,8 +118,9 @@ def concert_hall():
         motes(30, LAMPLIGHT)))
 
 
-def garage():
-    shutter = (box(0, 190, 420, 630, "#7C7488") + slab(0, 560, 390, 260, "#FFE9C4")
+def garage(weather="day"):
+    outside = outdoors.SKIES[weather][-1]
+    shutter = (box(0, 190, 420, 630, "#7C7488") + slab(0, 560, 390, 260, outside)
                + "".join(box(0, y, 392, 30, STEEL, 3) for y in range(204, 570, 30)))
     return "".join((
         interior.wall("#B4A9B8", interior.bricks("#9C90A6")), interior.skirting("#6E6078"), shutter,
@@ -127,7 +128,7 @@ def garage():
         placed(outdoors.signboard("重機保養", "#C9484F", size=38), 0, 130),
         placed(props.tool_wall(), -330, 440, 0.82), placed(furniture.drawers("#C9484F"), -320, 860),
         placed(furniture.shelf(170, props.jars(3, ("#E0B040", "#C9484F")), STEEL), 310, 450),
-        placed(props.tyres(4), 320, 870), beam((0, 820), (0, 1136), 390, 720, CREAM, 0.45),
+        placed(props.tyres(4), 320, 870), sunbeam(weather, (0, 820), (0, 1136), 390, 720),
         placed(props.motorcycle("#C9484F"), 20, 960, 1.2),
         repeated(props.pendant(180, "#4E5A6E"), (-300, 300)),
         motes(16)))
@@ -150,50 +151,5 @@ def animal_clinic():
         placed(plants.broadleaf(WHITE), 390, 1040), motes()))
 
 
-def _side_wall(far, near, top, foot, colour):
-    """A patch of the right-hand wall, between two heights as they measure at the far end."""
-    eye, end = 520, 140
-    corners = ((far, top), (near, top), (near, foot), (far, foot))
-    return polygon([(x, eye + (y - eye) * x / end) for x, y in corners], colour, line=2,
-                   stroke=darker(colour, 0.25))
-
-
-def hospital_corridor():
-    doors = "".join(_side_wall(far, near, 420, 680, "#A5CBE0")
-                    + _side_wall(far + 14, near - 18, 446, 520, "#EAF6FB")
-                    for far, near in ((170, 226), (290, 390)))
-    lights = "".join(glow(0, y, width, WHITE, 0.8, 0.35)
-                     + box(0, y - 8, width, width * 0.12, WHITE, 6)
-                     for y, width in ((40, 220), (160, 160), (244, 116)))
-    return "".join((
-        interior.wall("#EAF8F6"), interior.chequer("#EAF2F0", "#D2E4E2", 680),
-        box(0, 290, 280, 390, "#DCEDEA", 0),
-        placed(interior.window(150, 210, frame=WHITE, arched=False), 0, 570),
-        paired(_side_wall(140, 500, 290, 680, "#E2F0EE") + _side_wall(140, 500, 580, 680, "#BFE0D8")
-               + doors),
-        lights, placed(outdoors.signboard("護理站 →", "#5FB39A", size=22), 0, 310),
-        placed(plants.broadleaf(WHITE), 96, 700, 0.5),
-        placed(plants.broadleaf(lighter(SKY)), -230, 880, 0.9),
-        beam((0, 680), (0, 1100), 150, 420, WHITE, 0.5)))
-
-
-def office():
-    desk = (placed(furniture.chair(darker(LAVENDER)), 0, -24, 1.15)
-            + furniture.table(310, "#F1E2D0")
-            + placed(props.monitor(), -20, -170) + placed(furniture.book_pile(3), 100, -170, 0.8)
-            + placed(props.cup(MINT), -120, -170, 0.8))
-    return "".join((
-        interior.wall("#E4E6F2"), interior.skirting(WHITE), interior.chequer("#BCC2DA", "#B3B9D3"),
-        placed(interior.window(440, 440, "city", WHITE, False, 4), 150, 620),
-        "".join(box(150, y, 460, 13, CREAM) for y in range(170, 260, 16)),
-        placed(props.pinboard(), -230, 400), placed(props.clock(40, STEEL, 6), -230, 230),
-        placed(furniture.bookcase(260, 2, "#E9DCCB", 6), -280, 840),
-        placed(plants.potted_fern(WHITE), -230, 606, 0.55),
-        placed(plants.broadleaf(WHITE), 400, 860), placed(desk, 190, 930, 1.1),
-        placed(desk, -290, 1080, 1.3, flip=True),
-        repeated(props.pendant(50, lighter(ROSE, 0.5)), (-340, 0, 340))))
-
-
 PLACES = {1: grand_hall, 2: living_room, 3: kitchen, 4: study, 6: glasshouse, 11: cafe,
-          14: laundry, 17: concert_hall, 18: garage, 19: animal_clinic, 20: hospital_corridor,
-          21: office}
+          14: laundry, 17: concert_hall, 18: garage, 19: animal_clinic}
