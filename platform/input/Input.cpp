@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/shared.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 
 namespace stage {
@@ -24,7 +25,7 @@ void for_each_remaining(const std::vector<Node*>& nodes, Tell tell) {
 
 void Input::press(Point at) {
   release();
-  if (blocked_) return;
+  if (is_blocked()) return;
   const Touch touch{at, at, at};
   touch_ = touch;
   const Nodes& listening = listeners(Kind::kTouch);
@@ -46,7 +47,7 @@ void Input::move(Point to) {
 void Input::release() {
   if (!touch_) return;
   touch_->previous = touch_->location;
-  tell_claimers(&Node::on_touch_ended);
+  tell_claimers(is_blocked() ? &Node::on_touch_cancelled : &Node::on_touch_ended);
   claimers_.clear();
   touch_.reset();
 }
@@ -59,12 +60,16 @@ void Input::set_blocked(bool blocked) {
   touch_.reset();
 }
 
+// A scene that has asked to be left still runs until the next frame, and must start nothing new.
+bool Input::is_blocked() const { return blocked_ || director().is_changing_scene(); }
+
 void Input::tell_claimers(void (Node::*hook)(const Touch&)) {
   for_each_remaining(claimers_, [hook, touch = *touch_](Node& node) { (node.*hook)(touch); });
 }
 
 void Input::back() {
-  if (!blocked_) for_each_remaining(listeners(Kind::kBack), [](Node& node) { node.on_back(); });
+  if (is_blocked()) return;
+  for_each_remaining(listeners(Kind::kBack), [](Node& node) { node.on_back(); });
 }
 
 void Input::tilt(float x) {

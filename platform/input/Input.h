@@ -39,6 +39,7 @@ class Input {
   using Nodes = std::vector<Node*>;
 
   Nodes& listeners(Kind kind) { return listeners_[static_cast<int>(kind)]; }
+  bool is_blocked() const;
   void tell_claimers(void (Node::*hook)(const Touch&));
 
   // Nodes leave these lists when they stop running, which is before they can be destroyed.

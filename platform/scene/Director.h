@@ -14,7 +14,7 @@ class TransitionPlayer;
 ///
 /// `replace`, `push` and `pop` take effect on the next frame; until then the old scene is the
 /// running one. In a transition the new scene is the running one from the start, the old one stays
-/// live until the end, and neither gets touches or the Back key.
+/// live until the end. From the call to that end neither gets touches or the Back key.
 class Director {
  public:
   Director();

@@ -31,7 +31,7 @@ bool is_envelope(const JsonNode& reply) {
 /// Nothing is posted for such a reply, yet the player must be told and the screen set free.
 void drop_unreadable_reply() {
   log_line("LYDataManager::http_response_handle json reader error.");
-  ScreenLayer::release_waiting_screens(*running_scene());
+  ScreenLayer::release_waiting_screens(*running_scene(), kUnknownErrorStatus);
   show_status_box(kUnknownErrorStatus);
 }
 
@@ -69,7 +69,7 @@ void LYDataManager::show_session_box(int status, GWMessageBoxDelegate* delegate,
                                      GW_BUTTON_TYPE type) {
   GWLoading::stop();
   // Only the barred login leaves the player on his screen for good.
-  if (!delegate) ScreenLayer::release_waiting_screens(*running_scene());
+  if (!delegate) ScreenLayer::release_waiting_screens(*running_scene(), status);
   GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(status),
                      {.type = type, .delegate = delegate, .z = kSessionBoxDepth});
   net().stop_tick();

@@ -23,9 +23,11 @@ GWMessageBox* show_status_box(int code, int z) {
   return GWMessageBox::show(text, {.z = z});
 }
 
-void ScreenLayer::release_waiting_screens(Node& root) {
-  if (auto* screen = dynamic_cast<ScreenLayer*>(&root)) screen->on_request_failed_();
-  for (const Ref<Node>& child : std::vector(root.children())) release_waiting_screens(*child);
+void ScreenLayer::release_waiting_screens(Node& root, int status) {
+  if (auto* screen = dynamic_cast<ScreenLayer*>(&root)) screen->on_request_failed_(status);
+  for (const Ref<Node>& child : std::vector(root.children())) {
+ release_waiting_screens(*child, status);
+}
 }
 
 void ScreenLayer::on_reply(Command command, NoticeHandler handler) {
@@ -44,9 +46,10 @@ void ScreenLayer::show_request_errors(RequestErrorOptions options) {
   });
 }
 
-void ScreenLayer::undo_on_request_error(const Callback& undo) {
-  on_request_failed_ = undo;
-  observe(notification::kHttpError, undo);
+void ScreenLayer::on_request_error(const Handler<int>& handler) {
+  on_request_failed_ = handler;
+  observe(notification::kHttpError,
+          [this](const Notice& error) { on_request_failed_(error.number); });
 }
 
 void ScreenLayer::enable_back_key_soon() { after(kBackKeyDelay, &ScreenLayer::openKeypadEnabled); }

@@ -24,8 +24,8 @@ GWMessageBox* show_status_box(int code, int z = kMessageBoxDepth);
 /// by itself meanwhile, and works again when the layer comes back from under a pushed scene.
 class ScreenLayer : public Layer {
  public:
-  /// Runs the `also` hook of every screen at or below `root`.
-  static void release_waiting_screens(Node& root);
+  /// Tells every screen at or below `root` of a failure that the data store shows by itself.
+  static void release_waiting_screens(Node& root, int status);
 
   /// The Back key, which is ignored during the tutorial and while a popup lies on the scene.
   void on_back() override;
@@ -42,8 +42,9 @@ class ScreenLayer : public Layer {
   /// Answers every failed request with its status box.
   void show_request_errors(RequestErrorOptions options = {});
 
-  /// In its place, for a popup whose screen shows the box: only undoes what the popup locked.
-  void undo_on_request_error(const Callback& undo);
+  /// In its place, for a layer that shows its own box or none: calls the handler with the status of
+  /// every failed request, also of those that the data store gives up on.
+  void on_request_error(const Handler<int>& handler);
 
   /// Lets the Back key through to `keyBackClicked` from half a second on. Call it when building.
   void enable_back_key_soon();
@@ -54,7 +55,7 @@ class ScreenLayer : public Layer {
  private:
   void openKeypadEnabled() { set_back_enabled(true); }
 
-  Callback on_request_failed_;
+  Handler<int> on_request_failed_;
 };
 
 }  // namespace heartroom

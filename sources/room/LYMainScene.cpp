@@ -236,6 +236,8 @@ void LYMainScene::qiPaoCallBack(LiveId game) {
 }
 
 void LYMainScene::qiPaoTSCallBack() {
+  // A finger can slide here from the tutorial's tap areas, but could not reach the box's button.
+  if (child(room::kOverlayTag)) return;
   LYPromptBoxLayer::messageWithButtonNum("游戏开启时间为 22:00-1:00", 2, this);
 }
 

@@ -50,6 +50,20 @@ TEST_F(Input, ListenersMayComeGoAndChangePriorityDuringDispatch) {
               ElementsAre("first began", "new enter", "first ended", "new began", "new ended"));
 }
 
+TEST_F(Input, ASceneThatHasAskedToBeLeftHearsNothingNew) {
+  Probe* leaving = driver.show(probe("a"));
+  leaving->set_touch_enabled(true);
+  leaving->set_back_enabled(true);
+  driver.press({1, 1});
+  events();
+
+  director().replace(Scene::create());
+  input().release();
+  input().press({1, 1});
+  input().back();
+  EXPECT_THAT(events(), ElementsAre("a cancelled"));
+}
+
 TEST_F(Input, BackReachesEveryListenerAndKeysTiltAndShake) {
   Probe* a = listener("a", 0, Touches::kSwallow);
   listener("b", 0, Touches::kSwallow)->set_back_enabled(true);

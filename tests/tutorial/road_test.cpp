@@ -172,6 +172,11 @@ TEST_F(Tutorial, FailedReportsAndALostGameOfferTheStepAgain) {
   game.take_achievement();
   game.confirm_box();
   EXPECT_EQ(player().getLevel(), kGraduated);
+
+  game.wire().answer_next(901, R"({"cmd_id":901,"res)");
+  game.take_level_up();
+  game.confirm_box("未知錯誤");
+  game.wait_for_hub();
   expect_everything_paid_once();
 }
 
@@ -181,6 +186,7 @@ TEST_F(Tutorial, TapsAtTheRimOfAnAreaDoNotHideItsTarget) {
   game.read_hint("yd_mainscene2");
   game.tap(centre() + Point{-86, 146});
   game.run_for(1);
+  game.drag(game.fingertip(), game.wait_for_picture("m_ooxx1.png").window_bounds().centre());
   game.follow_hand("bubbles");
   game.cancel_box("次玩該遊戲");
 

@@ -5,7 +5,6 @@
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
 #include "core/net/LYNetManager.h"
-#include "core/notification_names.h"
 #include "core/tutorial_keys.h"
 #include "entry/layout.h"
 #include "room/achievements/LYAchievementCell.h"
@@ -104,7 +103,7 @@ void LYAchievementScene::on_enter() {
   GWLoading::stop();
   store().clear_news(kAchievementNews);
   set_untaken_status();
-  observe(notification::kHttpError, &LYAchievementScene::notification_http_error);
+  on_request_error(method(&LYAchievementScene::notification_http_error));
   on_reply(Command::kTakeAchievement, &LYAchievementScene::notification_601_callback);
   on_reply(Command::kTutorialStep, &LYAchievementScene::notification_912_chengjiu);
   // The tutorial lets only the first row be tapped, so a step whose report was lost ends here.
@@ -149,18 +148,18 @@ void LYAchievementScene::report_tutorial_step() {
   net().http_912_guid(player().getLevel());
 }
 
-void LYAchievementScene::notification_http_error(const Notice& error) {
+void LYAchievementScene::notification_http_error(int status) {
   if (tutorial::is_achievement_step_due() && is_first_row_taken()) {
-    show_retry_box(error.number, method(&LYAchievementScene::report_tutorial_step));
+    show_retry_box(status, method(&LYAchievementScene::report_tutorial_step));
   } else {
-    show_status_box(error.number);
+    show_status_box(status);
   }
 }
 
 void LYAchievementScene::notification_912_chengjiu() {
   tutorial::finish_achievement_step();
   // The level's reward sends the only request that is left, and shows its own errors.
-  stop_observing(notification::kHttpError);
+  on_request_error(nullptr);
   add(LYLevelUp::for_level(kGraduationLevel), {.z = kOverlayDepth});
 }
 

@@ -29,7 +29,7 @@ class LYAchievementScene : public LYBaseScene {
 
   void notification_601_callback();
   void report_tutorial_step();
-  void notification_http_error(const Notice& error);
+  void notification_http_error(int status);
   void notification_912_chengjiu();
 
   ACHIEVEMENT_GROUP_KEY group_;

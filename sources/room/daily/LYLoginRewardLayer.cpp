@@ -84,7 +84,7 @@ void LYLoginRewardLayer::show_count(int days) {
 void LYLoginRewardLayer::on_enter() {
   on_reply(Command::kSignIn, &LYLoginRewardLayer::notification_104_callback);
   on_reply(Command::kExtraSignIn, &LYLoginRewardLayer::notification_109_callback);
-  undo_on_request_error(method(&LYLoginRewardLayer::reopen_today));
+  on_request_error(method(&LYLoginRewardLayer::reopen_today));
 }
 
 bool LYLoginRewardLayer::on_touch_began(const Touch& touch) {

@@ -5,7 +5,6 @@
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
 #include "core/net/LYNetManager.h"
-#include "core/notification_names.h"
 #include "core/tutorial_keys.h"
 #include "dressing/clothes_pictures.h"
 #include "entry/layout.h"
@@ -86,7 +85,7 @@ void LYLevelRewardLayer::init_contents() {
 
 void LYLevelRewardLayer::on_enter() {
   on_reply(Command::kCompanions, &LYLevelRewardLayer::notification_901_callback);
-  observe(notification::kHttpError, &LYLevelRewardLayer::notification_http_error);
+  on_request_error(method(&LYLevelRewardLayer::notification_http_error));
 }
 
 void LYLevelRewardLayer::add_take_button(const Ref<Label>& caption) {
@@ -197,12 +196,12 @@ void LYLevelRewardLayer::notification_901_callback() {
   director().replace(screens().hub_scene(), Transition::split_rows(0.3f));
 }
 
-void LYLevelRewardLayer::notification_http_error(const Notice& error) {
+void LYLevelRewardLayer::notification_http_error(int status) {
   log_line("LYLevelRewardLayer::notification_http_error.");
   if (level_ == kGraduationLevel) {
-    show_retry_box(error.number, method(&LYLevelRewardLayer::request_hub));
+    show_retry_box(status, method(&LYLevelRewardLayer::request_hub));
   } else {
-    show_status_box(error.number);
+    show_status_box(status);
   }
 }
 

@@ -31,7 +31,7 @@ class LYLevelRewardLayer : public ScreenLayer {
 
   void request_hub();
   void notification_901_callback();
-  void notification_http_error(const Notice& error);
+  void notification_http_error(int status);
 
   int level_;
   Node* large_panel_;
