@@ -20,6 +20,7 @@ constexpr Point kFingertip{120, 94};
 constexpr float kLongestHintSeconds = 2.1f;
 /// Lists slide in and cards unfold.
 constexpr float kSettleSeconds = 0.8f;
+constexpr int kMostStoryTaps = 200;
 constexpr char kTakeButton[] = "ui_btn_take_normal.png";
 
 int level() { return player().getLevel(); }
@@ -64,7 +65,7 @@ void Pupil::come_back() {
   enter_room(companion_);
 }
 
-void Pupil::choose_companion(int companion) {
+void Pupil::unlock_starter(int companion) {
   companion_ = companion;
   read_hint("yd_chooselayer1");
   follow_hand("starters", companion == 101 ? 1 : 0);
@@ -72,6 +73,10 @@ void Pupil::choose_companion(int companion) {
   photograph("details");
   tap_picture("xq_jiesuo_normail.png");
   wait_until([this] { return hands().size() == 1; }, "the hand to point at him");
+}
+
+void Pupil::choose_companion(int companion) {
+  unlock_starter(companion);
   follow_hand("enter-room");
   wait_for<LYMainScene>();
 }
@@ -81,10 +86,22 @@ void Pupil::play_first_story() {
   follow_hand("story-button");
   read_hint("yd_qingjing_bianshen");
   for (const char* step : {"series-tab", "chapter-card", "start-button"}) follow_hand(step);
+  finish_first_story();
+}
+
+bool Pupil::read_to_next_choice() {
   wait_for<LYStoryScene>();
-  for (int taps = 0; level() == 0 && taps < 200; ++taps) {
-    find<YDStoryScene>() ? follow_hand("choice") : tap(window_size().at(0.5, 0.3));
+  for (int taps = 0; level() == 0 && !find<YDStoryScene>() && taps < kMostStoryTaps; ++taps) {
+    tap(window_size().at(0.5, 0.3));
     run_for(0.3f);
+  }
+  return find<YDStoryScene>() != nullptr;
+}
+
+void Pupil::finish_first_story() {
+  while (read_to_next_choice()) {
+    follow_hand("choice");
+    wait_until([this] { return !find<YDStoryScene>(); }, "the choice to be taken");
   }
   wait_for<LYLevelUp>();
 }

@@ -16,8 +16,13 @@ class Pupil : public Player {
   /// From now on each step leaves a screenshot.
   void take_pictures() { takes_pictures_ = true; }
 
+  void unlock_starter(int companion);
+  /// The same, and on into his room.
   void choose_companion(int companion);
   void play_first_story();
+  /// Returns false if the story ended instead.
+  bool read_to_next_choice();
+  void finish_first_story();
   void take_first_gift();
   void walk_to_work();
   /// From the task's plate to the tap on the save button.

@@ -5,6 +5,7 @@
 #include "story/chapters/LYQingJingLayer.h"
 #include "tests/support/game_steps.h"
 #include "tests/tutorial/Pupil.h"
+#include "tutorial/LYYDTaskScene.h"
 #include "tutorial/TutorialOverlay.h"
 
 namespace heartroom {
@@ -222,38 +223,47 @@ TEST_F(Tutorial, ALostUnlockAndAFailedSaveCanBeRepeated) {
   game.confirm_box("保存成功");
 }
 
-TEST_F(Tutorial, HintsWaitToBeReadAndMissesOnlyBringOneTip) {
-  game.log_in_as_guest();
+TEST_P(TutorialRoad, HintsWaitToBeReadAndMissesOnlyBringOneTip) {
+  const auto [companion, width] = GetParam();
+  const auto miss_then_follow_hand = [this](const std::string& step) {
+    game.fingertip();
+    game.run_for(1);
+    EXPECT_FALSE(game.shows_picture("yd_ts_kuang.png")) << step;
+    game.wire().forget_requests();
+    game.press_back();
+    for (const Point miss : {window_size().at(0.1, 0.4), centre() + Point{0, -35},
+                             centre() + Point{260, 528}, Point{70, 45}}) {
+      game.tap(miss);
+    }
+    game.run_for(0.5f);
+    game.screenshot("tutorial-tip-" + step);
+    EXPECT_THAT(game.wire().commands(), testing::IsEmpty()) << step;
+    EXPECT_EQ(game.find_pictures("yd_ts_kuang.png").size(), 1u) << step;
+    game.follow_hand(step);
+  };
+
+  game.log_in_as_guest(width);
   game.tap(centre());
   EXPECT_FALSE(game.shows_hand());
-  game.choose_companion(101);
+  game.unlock_starter(companion);
+  miss_then_follow_hand("enter-room");
   game.read_hint("yd_main_qingjing");
+  miss_then_follow_hand("story-button");
 
-  game.wire().forget_requests();
-  game.press_back();
-  for (const char* other_button : {"m_guangjie.png", "m_yuehui.png", "sc_back_normal.png"}) {
-    game.tap_picture(other_button);
-  }
-  game.settle();
-  game.screenshot("tutorial-tip-room");
-  EXPECT_TRUE(game.find<LYMainScene>());
-  EXPECT_THAT(game.wire().commands(), testing::IsEmpty());
-  EXPECT_EQ(game.find_pictures("yd_ts_kuang.png").size(), 1u);
-
-  game.follow_hand("story-button");
   game.run_for(0.5f);
   game.tap_picture("yd_qingjing_bianshen.png");
   EXPECT_FALSE(game.shows_hand());
   game.tap(centre());
-  for (const std::string step : {"series-tab", "chapter-card", "start-button"}) {
-    EXPECT_FALSE(game.shows_picture("yd_ts_kuang.png")) << step;
-    game.tap(window_size().at(0.1, 0.4));
-    game.tap(window_size().at(0.1, 0.4));
-    game.screenshot("tutorial-tip-" + step);
-    EXPECT_EQ(game.find_pictures("yd_ts_kuang.png").size(), 1u) << step;
-    game.follow_hand(step);
+  for (const char* step : {"series-tab", "chapter-card", "start-button"}) {
+    miss_then_follow_hand(step);
   }
-  EXPECT_EQ(game.wire().count(302), 1);
+  game.read_to_next_choice();
+  miss_then_follow_hand("choice");
+  game.finish_first_story();
+  game.take_first_gift();
+  game.read_hint("yd_main_renwu");
+  miss_then_follow_hand("task-button");
+  game.wait_for<LYYDTaskScene>();
 }
 
 }  // namespace
