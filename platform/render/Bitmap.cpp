@@ -11,6 +11,11 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+/// SDL keeps an error text for each thread, and frees it only for threads of its own.
+struct ThreadCleanup {
+  ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 unsigned big_endian(std::string_view bytes, std::size_t at, std::size_t length) {
   unsigned number = 0;
   for (const char byte : bytes.substr(at, length)) {
@@ -45,16 +50,19 @@ std::optional<Size> measure_jpeg(std::string_view bytes) {
 Bitmap Bitmap::decode(std::string_view file_bytes) {
   static std::once_flag decoders_loaded;
   std::call_once(decoders_loaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  thread_local const ThreadCleanup cleanup;
   Surface surface{IMG_Load_RW(
       SDL_RWFromConstMem(file_bytes.data(), static_cast<int>(file_bytes.size())), SDL_TRUE)};
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return {};
-  const auto* first = static_cast<const Colour*>(surface->pixels);
-  return {surface->w,
-          surface->h,
-          {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+  Bitmap bitmap{surface->w, surface->h};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                    bitmap.width * static_cast<int>(sizeof(Colour)));
+  return bitmap;
 }
 
 std::optional<Size> Bitmap::measure(std::string_view file_bytes) {

@@ -26,8 +26,8 @@ GWMessageBox* show_status_box(int code, int z) {
 void ScreenLayer::release_waiting_screens(Node& root, int status) {
   if (auto* screen = dynamic_cast<ScreenLayer*>(&root)) screen->on_request_failed_(status);
   for (const Ref<Node>& child : std::vector(root.children())) {
- release_waiting_screens(*child, status);
-}
+    release_waiting_screens(*child, status);
+  }
 }
 
 void ScreenLayer::on_reply(Command command, NoticeHandler handler) {

@@ -1,3 +1,5 @@
+#include "platform/input/Input.h"
+
 #include <algorithm>
 
 #include "platform/ui/Button.h"

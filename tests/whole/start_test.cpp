@@ -46,6 +46,8 @@ class Start : public testing::TestWithParam<Obstacle> {};
 
 TEST_P(Start, FailsWithOneClearLine) {
   const TemporaryFolder folder;
+  // The graphics driver's globals would look leaked once the program has unloaded it.
+  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
   const std::string script = "cd '" + folder.path() + "'; ln -s '" + build_folder() +
                              "' build; BUILD=$PWD/build; GAME=build/bin/heartroom; BOUND='" +
                              permissions_binder() + "'; trap 'chmod -R u+w .' EXIT; " +
