@@ -4,9 +4,11 @@ from baker.picture import Picture
 from kit.icons import icon, icon_picture
 from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker
 from kit.shapes import scallop_outline, sparkle
-from kit.svg import circle, path, rect, shaded, stroke, text
-from kit.ui import (add_button, button, divider, input_box, lettering, over, padded,
+from kit.svg import circle, path, placed, rect, shaded, stroke, text
+from kit.ui import (add_button, button, centred, divider, input_box, lettering, over, padded,
                     panel, plate, title)
+from pictures.places.porch import TITLE_Y, porch
+from scenery.paint import HEIGHT, WIDTH, paired
 
 WELCOME = ("歡迎來到心動小屋！", "八位個性不同的房客，", "正等著認識新來的屋主呢。")
 MALE_SIGN = "M30 20L37 13M29 13H37V21M32 28A10 10 0 1 1 12 28A10 10 0 1 1 32 28"
@@ -37,10 +39,15 @@ def _name_card():
 
 
 def _heading(words):
-    """The form's title in the middle, under the game's own: the backdrop is too dim to bear it."""
-    hearts = (icon("heart", 300 + side * 258, 72, 44, angle=side * 14) for side in (-1, 1))
-    return over(padded(title(320, 76, words), 600, 340),
-                lettering("Heartroom", 300, 62, 76), *hearts)
+    """The form's title, in the middle of a canvas that reaches the foot of the window.
+
+    The game dims the backdrop but not the heading, so the sunlit porch is part of this picture.
+    """
+    reach = HEIGHT - TITLE_Y
+    scene = (porch() + lettering("Heartroom", 0, 62, 76)
+             + paired(icon("heart", 258, 72, 44, angle=14))
+             + centred(title(320, 76, words), 0, TITLE_Y))
+    return Picture(WIDTH, 2 * reach, placed(scene, WIDTH / 2, reach - TITLE_Y))
 
 
 def _visitor():

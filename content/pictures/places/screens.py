@@ -1,12 +1,10 @@
 """What lies behind the login, the hub, the shop and the other main screens."""
 
-from baker.picture import Picture
-from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, darker, lighter
-from kit.svg import circle, gradient, placed, rect, stroke
+from kit.palette import BLUSH, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, WHITE, lighter
+from kit.svg import circle, placed, rect, stroke
 from scenery import furniture, interior, outdoors, plants, props
-from scenery.paint import (BRASS, CREAM, HEIGHT, LAMPLIGHT, LEAF, PASTELS, backdrop, beam, box,
-                           disc, glow, love_heart, motes, oval, paired, repeated, scattered, shape,
-                           slab)
+from scenery.paint import (BRASS, CREAM, LAMPLIGHT, PASTELS, backdrop, beam, box, disc, glow,
+                           love_heart, motes, oval, paired, repeated, scattered, shape, slab)
 
 
 def house_front(weather):
@@ -21,24 +19,6 @@ def house_front(weather):
                + placed(outdoors.street_lamp(lit), 236, 960, 0.7)
                + placed(plants.bush(green, (BLUSH, WHITE), 2), 350, 1130, 1.4)),
         motes(40, LAMPLIGHT if lit else BLUSH)))
-
-
-def login_panel():
-    """The tinted glass on which the form's white texts are laid."""
-    glass = gradient((darker(ROSE, 0.35), 0.85), (darker(LAVENDER, 0.55), 0.6), (PLUM, 0.3))
-    return Picture(640, HEIGHT, placed(slab(0, 170, 520, 870, glass), 320))
-
-
-def rose_trellis():
-    """Stands to the left of the login form; its mirror image stands to the right."""
-    lattice = "".join(f"M0 {y}l170 170M170 {y}l-170 170" for y in range(-170, HEIGHT, 85))
-    climbing = (10, 0, 150, HEIGHT)
-    return Picture(170, HEIGHT, placed("".join((
-        stroke(lattice, CREAM, 5, opacity=0.55), box(152, -10, 14, HEIGHT + 20, CREAM),
-        scattered(lambda dice: placed(plants.leaf(40, darker(LEAF, dice.uniform(0, 0.3)), 0.5),
-                                      angle=dice.uniform(-200, 20)), 150, climbing),
-        scattered(lambda dice: plants.blossom(dice.choice((ROSE, BLUSH, PASTELS[0])),
-                                              dice.uniform(13, 21)), 46, climbing, 4)))))
 
 
 def grand_hall(weather="day"):
@@ -156,5 +136,3 @@ def bake(pack):
     }
     for name, scene in scenes.items():
         pack.picture(f"pic/{name}", backdrop(scene))
-    pack.picture("pic/login/l_bg.png", login_panel())
-    pack.picture("pic/qingjing/bg_005.png", rose_trellis())
