@@ -21,11 +21,19 @@ bool is_between(const char* reached, const char* not_yet) {
   return is_set(reached) && !is_set(not_yet);
 }
 
-void note_graduation(int last_owned) {
+/// The id of the last companion that the server lists if he is owned, or else 0.
+int last_listed_if_owned() {
+  const auto& companions = store().getManpets().getManpets();
+  if (companions.empty()) return 0;
+  const auto& [id, companion] = *companions.rbegin();
+  return companion->is_owned() ? id : 0;
+}
+
+void note_graduation() {
   write({{kAchievementStepOver, true}});
-  if (last_owned != kFirstCompanionId && last_owned != kSecondCompanionId) return;
-  write({{kUnlocked101, last_owned == kFirstCompanionId},
-         {kUnlocked102, last_owned == kSecondCompanionId}});
+  const int last = last_listed_if_owned();
+  if (last != kFirstCompanionId && last != kSecondCompanionId) return;
+  write({{kUnlocked101, last == kFirstCompanionId}, {kUnlocked102, last == kSecondCompanionId}});
 }
 
 }  // namespace
@@ -38,8 +46,7 @@ void write(std::initializer_list<std::pair<const char*, bool>> keys) {
 }
 
 HubStep begin_hub() {
-  const int last_owned = store().getManpets().last_owned_id();
-  if (level() == kStoryLevel && last_owned == 0) {
+  if (level() == kStoryLevel && store().getManpets().last_owned_id() == 0) {
     store().setYinDaoBool(true);
     write({{kHubStepOver, false},
            {kBothStartersUnlocked, false},
@@ -47,7 +54,7 @@ HubStep begin_hub() {
            {kUnlocked102, false}});
     return HubStep::kChooseCompanion;
   }
-  if (level() == kGraduationLevel) note_graduation(last_owned);
+  if (level() == kGraduationLevel) note_graduation();
   if (is_achievement_step_due()) return HubStep::kAchievements;
   if (level() == kFriendsLevel && is_between(kAchievementStepOver, kFriendsStepOver)) {
     return HubStep::kFriends;

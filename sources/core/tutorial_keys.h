@@ -26,7 +26,6 @@ inline constexpr char kBothStartersUnlocked[] = "YD_JiHuoNanChong";
 inline constexpr char kUnlocked101[] = "YD_JiHuo_101";
 inline constexpr char kUnlocked102[] = "YD_JiHuo_102";
 inline constexpr char kFriendsStepOver[] = "YD_JiaHaoYou";
-inline constexpr char kStrangersStepOver[] = "YD_MoShengRen1";
 inline constexpr char kShopFromFirstTask[] = "ClothesYinDao";
 inline constexpr char kShopFromSecondTask[] = "ClothesYinDao1";
 

@@ -1,5 +1,10 @@
+#include <functional>
+#include <utility>
+
 #include "core/LYAudioManager.h"
 #include "core/LYDataManager.h"
+#include "core/tutorial_keys.h"
+#include "dressing/exchange/ExchangeLayer.h"
 #include "dressing/shop/LYGuangJieLayer.h"
 #include "room/LYMainScene.h"
 #include "room/level/LYLevelUp.h"
@@ -169,6 +174,58 @@ TEST_F(Work, BackKeyClosesThePlateBoxFirstAndWaitsForOtherBoxes) {
   EXPECT_TRUE(game.find<LYTaskScene>());
   game.press_back();
   game.wait_for<LYMainScene>();
+}
+
+TEST_F(Work, TheShopLeadsBackToItsOwnWayInHoweverTheListWasLeft) {
+  const auto back_from_hub = [this] {
+    game.wait_for_hub();
+    game.enter_room();
+  };
+  const std::pair<const char*, std::function<void()>> ways_out[] = {
+      {"back button", [&] { game.tap_picture("sc_back_normal.png"); }},
+      {"exchange",
+       [&] {
+         game.tap(Spot{260, 0.965});
+         game.wait_for<ExchangeLayer>();
+         game.tap_picture("sc_back_normal.png");
+         back_from_hub();
+       }},
+      {"lapsed login",
+       [&] {
+         game.wire().refuse_next(702, 1002);
+         go_out();
+         game.confirm_box();
+         back_from_hub();
+       }},
+      {"restart",
+       [&] {
+         game.log_in();
+         game.enter_room();
+       }},
+      {"work",
+       [&] {
+         go_out();
+         game.wait_for<LYScoreScene>();
+         game.tap_picture("sc_back_normal.png");
+       }},
+  };
+  start_with_cafe_task_under_way();
+  open_task_list();
+  // The tutorial's last lesson leaves this key set for good.
+  tutorial::write({{tutorial::kShopFromSecondTask, true}});
+  for (const auto& [way, leave] : ways_out) {
+    SCOPED_TRACE(way);
+    leave();
+    game.tap_picture("m_guangjie.png");
+    game.tap_picture("gj_baocun1.png");
+    game.confirm_box("保存成功");
+    game.wait_for<LYMainScene>();
+    game.tap_picture("m_yuehui.png");
+    wait_for_task_list();
+  }
+  game.tap_text(kCafeTask);
+  game.confirm_box("清爽的上衣");
+  save_outfit();
 }
 
 TEST_F(Work, FailedRequestsCostNothingAndCanBeRepeated) {
