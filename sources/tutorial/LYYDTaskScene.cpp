@@ -45,9 +45,7 @@ void LYYDTaskScene::add_plates(Menu& menu) {
   }
 }
 
-void LYYDTaskScene::goto_menuitem_task(std::size_t) {
-  open_plate_box(tutorial::lesson_task_id());
-}
+void LYYDTaskScene::goto_menuitem_task(std::size_t) { open_plate_box(tutorial::lesson_task_id()); }
 
 void LYYDTaskScene::take_task(LYTaskItem& task) {
   task.setTask_status(TaskStatus::kUnderWay);
