@@ -115,7 +115,7 @@ TEST_F(Replies, AnAnsweredMessageGivesEnergyUpToTheLimit) {
 TEST_F(Replies, AChapterEndUnlocksItsPictureButAMissUnlocksNone) {
   enter_room(101);
   reply(104, R"({"base_info":{"exp":100}})");
-  reply(300, R"({"101":[{"story_id":80100,"cg":{"1":1,"2":0},"sections":[1,0]}]})");
+  reply(300, R"({"101":[{"story_id":80100,"cg":{"0":1,"1":1,"2":0},"sections":[1,0]}]})");
   listen_for({"post 303"});
   reply(303, R"({"pet_id":101,"story_id":80100,"cg_key":"0"})");
   reply(303, R"({"pet_id":101,"story_id":80100,"cg_key":"3","base_info":{"exp":150}})");

@@ -21,7 +21,9 @@ void LYStoryItem::unlock_cg(const std::string& key) {
 }
 
 int LYStoryItem::get_cg_count() const {
-  return std::ranges::count_if(cgs_, [](const auto& cg) { return cg.second != 0; });
+  // A key "0" names no picture, whoever stored it.
+  return std::ranges::count_if(
+      cgs_, [](const auto& cg) { return cg.first != kNoCgKey && cg.second != 0; });
 }
 
 bool LYStoryItem::is_section_passed(int chapter) const {
