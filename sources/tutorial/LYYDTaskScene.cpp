@@ -53,6 +53,7 @@ void LYYDTaskScene::take_task(LYTaskItem& task) {
 }
 
 void LYYDTaskScene::go_out(int task_id) {
+  log_line("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
   reported_task_id_ = task_id;
   GWLoading::showLoading();
   net().http_912_guid(task_id == tutorial::kFirstTaskId ? 1 : 2);

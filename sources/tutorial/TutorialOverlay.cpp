@@ -6,8 +6,6 @@
 namespace heartroom {
 namespace {
 
-constexpr int kHintTag = 13107;
-constexpr int kHandTag = 26214;
 constexpr Spot kHintPlace{0, 0.12};
 constexpr int kHandFrames = 3;
 constexpr float kHandFrameSeconds = 0.2f;
@@ -38,12 +36,12 @@ Sprite& TutorialOverlay::add_hand(const Hand& hand) {
       TKAppUtils::animationWithFrame("yd_shou%d.png", kHandFrames, 1, kHandFrameSeconds));
   sprite->set_flipped_x(hand.flipped);
   return *add(sprite, {.at = drifted(hand.at, hand.drift),
-                       .tag = kHandTag,
+                       .tag = hand.tag,
                        .anchor = kBottomLeft,
                        .rotation = hand.rotation});
 }
 
-void TutorialOverlay::remove_hand() { remove_child(kHandTag); }
+void TutorialOverlay::remove_hand(int tag) { remove_child(tag); }
 
 void TutorialOverlay::creatTishi(const Tip& tip) {
   remove_tip();
@@ -54,13 +52,14 @@ void TutorialOverlay::creatTishi(const Tip& tip) {
       ->set_flipped_x(tip.arrow_flipped);
 }
 
-Sprite& TutorialOverlay::creatImage(const char* picture, float reading_seconds) {
+Sprite& TutorialOverlay::creatImage(const char* picture, float reading_seconds, int tag) {
   remove_hint();
+  hint_tag_ = tag;
   after(reading_seconds, [this] { hint_read_ = true; });
-  return *add(Sprite::create(picture), {.at = kHintPlace, .tag = kHintTag});
+  return *add(Sprite::create(picture), {.at = kHintPlace, .tag = tag});
 }
 
-void TutorialOverlay::remove_hint() { remove_child(kHintTag); }
+void TutorialOverlay::remove_hint() { remove_child(hint_tag_); }
 
 bool TutorialOverlay::dismiss_hint() {
   if (hint_read_) remove_hint();

@@ -12,6 +12,10 @@ class TutorialOverlay : public Layer {
   static constexpr float kWithRightEdge = 1;
   static constexpr float kWithLeftEdge = -1;
 
+  static constexpr int kHandTag = 26214;
+  /// The hand of the shop's lesson and of the achievement's take button.
+  static constexpr int kTakeHandTag = 819;
+
   /// A touch area, measured from the window's centre.
   struct Area {
     bool contains(const Touch& touch) const;
@@ -26,6 +30,7 @@ class TutorialOverlay : public Layer {
     float rotation = 0;
     bool flipped = false;
     float drift = 0;
+    int tag = kHandTag;
   };
 
   /// The bubble that answers a miss.
@@ -46,6 +51,8 @@ class TutorialOverlay : public Layer {
   /// The hub and the room have controls of their own in front of their menus.
   static constexpr int kBeforePanels = -278;
 
+  static constexpr int kHintTag = 13107;
+
   explicit TutorialOverlay(int touch_priority);
 
   static void log_position(const Touch& touch);
@@ -53,14 +60,14 @@ class TutorialOverlay : public Layer {
   void on_exit() override { purge_unused_pictures(); }
 
   Sprite& add_hand(const Hand& hand);
-  void remove_hand();
+  void remove_hand(int tag = kHandTag);
 
   /// Shows a tip, in place of the one that is shown.
   void creatTishi(const Tip& tip);
   void remove_tip() { tip_->remove_children(); }
 
   /// Shows a hint, in place of any other. It counts as read after `reading_seconds`.
-  Sprite& creatImage(const char* picture, float reading_seconds = 0);
+  Sprite& creatImage(const char* picture, float reading_seconds = 0, int tag = kHintTag);
   void remove_hint();
   /// Removes the hint if it has been read, and returns whether it did.
   bool dismiss_hint();
@@ -70,6 +77,7 @@ class TutorialOverlay : public Layer {
   virtual Verdict judge(const Touch& touch) = 0;
 
   Node* tip_;
+  int hint_tag_ = kHintTag;
   bool hint_read_ = false;
 };
 

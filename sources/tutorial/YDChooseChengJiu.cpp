@@ -12,7 +12,7 @@ constexpr Overlay::Area kEntry{{-305, 315, 110, 105}, Overlay::kWithLeftEdge};
 constexpr Overlay::Hand kEntryHand{
     .at = {-250, 0.76}, .flipped = true, .drift = Overlay::kWithLeftEdge};
 constexpr Overlay::Area kTakeButton{{150, 145, 116, 125}};
-constexpr Overlay::Hand kTakeHand{.at = {75, 0.58}, .rotation = -10};
+constexpr Overlay::Hand kTakeHand{.at = {75, 0.58}, .rotation = -10, .tag = Overlay::kTakeHandTag};
 
 }  // namespace
 

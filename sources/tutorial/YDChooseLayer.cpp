@@ -37,6 +37,7 @@ constexpr Overlay::Area kFriendsButton{{220, -425, 80, 100}, Overlay::kWithRight
 constexpr Overlay::Hand kFriendsHand{
     .at = {120, 0.2}, .rotation = 40, .drift = Overlay::kWithRightEdge};
 constexpr float kWelcomeSeconds = 2.0f;
+constexpr int kSecondHintTag = 13108;
 
 int activated_companion() { return store().getManpets().last_owned_id(); }
 
@@ -56,7 +57,7 @@ void YDChooseLayer::creatShou() {
     add_hand(kFriendsHand);
     return;
   }
-  if (type_ == kChooseCompanion) creatImage("pic/yindao/yd_chooselayer2.png");
+  if (type_ == kChooseCompanion) creatImage("pic/yindao/yd_chooselayer2.png", 0, kSecondHintTag);
   for (const Starter& starter : kStarters) {
     if (type_ == kChooseCompanion || starter.id == activated_companion()) add_hand(starter.hand);
   }

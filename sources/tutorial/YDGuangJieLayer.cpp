@@ -13,6 +13,7 @@ using Overlay = TutorialOverlay;
 constexpr int kWardrobe = static_cast<int>(tutorial::ShopStep::kWardrobe);
 constexpr int kMall = static_cast<int>(tutorial::ShopStep::kMall);
 constexpr float kSaveButtonDrift = -0.5f;
+constexpr int kTakeHandTag = Overlay::kTakeHandTag;
 
 /// One tap: where it goes, and what it posts.
 struct Step {
@@ -26,14 +27,20 @@ struct Step {
 using Lesson = std::array<Step, 7>;
 
 constexpr Step tab(float bottom, double hand_height, const char* remove_frame) {
-  return {.hand = {.at = {0, hand_height}, .rotation = -10, .drift = Overlay::kWithRightEdge},
+  return {.hand = {.at = {0, hand_height},
+                   .rotation = -10,
+                   .drift = Overlay::kWithRightEdge,
+                   .tag = kTakeHandTag},
           .area = {{59.5, bottom, 120, 95}, Overlay::kWithRightEdge},
           .notification = remove_frame,
           .reaches_shop = true};
 }
 
 constexpr Step first_item(Clothes_Type part, const char* try_on) {
-  return {.hand = {.at = {120, 0.78}, .rotation = -10, .drift = Overlay::kWithRightEdge},
+  return {.hand = {.at = {120, 0.78},
+                   .rotation = -10,
+                   .drift = Overlay::kWithRightEdge,
+                   .tag = kTakeHandTag},
           .area = {{196, 342, 130, 130}, Overlay::kWithRightEdge},
           .notification = try_on,
           .number = static_cast<int>(index_of(part))};
@@ -50,7 +57,8 @@ constexpr Lesson kWardrobeLesson = {
     first_item(Clothes_Type::kBottoms, tutorial::kTryOnFromWardrobe),
     tab(-288, 0.18, tutorial::kRemoveWardrobeFrame),
     first_item(Clothes_Type::kShoes, tutorial::kTryOnFromWardrobe),
-    save(kWardrobe, {.at = {80, 0.16}, .rotation = 90, .drift = kSaveButtonDrift}),
+    save(kWardrobe,
+         {.at = {80, 0.16}, .rotation = 90, .drift = kSaveButtonDrift, .tag = kTakeHandTag}),
 };
 
 constexpr Lesson kMallLesson = {
@@ -60,7 +68,7 @@ constexpr Lesson kMallLesson = {
     first_item(Clothes_Type::kCoat, tutorial::kTryOnFromMall),
     tab(-178, 0.28, tutorial::kRemoveMallFrame),
     first_item(Clothes_Type::kSocks, tutorial::kTryOnFromMall),
-    save(kMall, {.at = {60, 0.16}, .rotation = 90}),
+    save(kMall, {.at = {60, 0.16}, .rotation = 90, .tag = kTakeHandTag}),
 };
 
 /// Null for a mode without a lesson.
@@ -76,7 +84,7 @@ YDGuangJieLayer::YDGuangJieLayer(int mode) : TutorialOverlay(kBeforeMenus), mode
 }
 
 void YDGuangJieLayer::creatShou() {
-  remove_hand();
+  remove_hand(kTakeHandTag);
   add_hand(lesson_of(mode_)->at(m_num_click).hand);
 }
 

@@ -32,6 +32,7 @@ constexpr std::array<Step, 3> kSteps = {{
 }};
 
 constexpr float kIntroductionSeconds = 0.3f;
+constexpr int kIntroductionTag = 1118499;
 constexpr int kSpentHandOpacity = 70;
 
 bool is_on_introduction(const Touch& touch) {
@@ -41,7 +42,8 @@ bool is_on_introduction(const Touch& touch) {
 }  // namespace
 
 YDQingJingLayer::YDQingJingLayer() : TutorialOverlay(kBeforeMenus) {
-  Sprite& introduction = creatImage("pic/yindao/yd_qingjing_bianshen.png", kIntroductionSeconds);
+  Sprite& introduction =
+      creatImage("pic/yindao/yd_qingjing_bianshen.png", kIntroductionSeconds, kIntroductionTag);
   introduction.set_anchor(kBottomCentre);
   introduction.set_position(Spot{0, 0});
 }

@@ -230,7 +230,7 @@ void LYStoryScene::show_choices() {
   const ChoiceBars::Listener listener{.tapped = [this] { remove_child(kOverlayTag); },
                                       .chosen = method(&LYStoryScene::go_to_line)};
   add(make<ChoiceBars>(line_->getArray(), listener), {.z = kChoicesDepth, .tag = kChoicesTag});
-  if (player().getLevel() <= 0) {
+  if (player().getLevel() <= 0 && !child(kOverlayTag)) {
     add(screens().story_overlay(), {.z = kChoicesDepth, .tag = kOverlayTag});
   }
 }
