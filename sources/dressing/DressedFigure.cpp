@@ -68,9 +68,11 @@ bool wears_skin(int companion) {
 
 Ref<DressedFigure> DressedFigure::create(const Look& look) { return make<DressedFigure>(look); }
 
-DressedFigure::DressedFigure(const Look& look) : companion_(look.companion) {
+DressedFigure::DressedFigure(const Look& look)
+    : companion_(look.companion), skin_at_(look.skin_at) {
   for (int i = 0; i < look.shadows; ++i) {
-    add(Sprite::create("pic/manLayer/m_yingzi.png"), kShadow.placement());
+    add(Sprite::create("pic/manLayer/m_yingzi.png"),
+        {.at = look.shadow_at.value_or(kShadow.offset), .z = kShadow.z});
   }
   const Build build = build_of(companion_);
   body_ = add(Sprite::create(build.body), kBody.placement());
@@ -124,7 +126,10 @@ void DressedFigure::set_face(int face) {
 
 void DressedFigure::set_skin_shown(bool shown) {
   take_off(skin_);
-  if (shown) skin_ = add(Sprite::create("pic/shopping/new/gj_dandan.png"), kSkin.placement());
+  if (shown) {
+    skin_ = add(Sprite::create("pic/shopping/new/gj_dandan.png"),
+                {.at = skin_at_.value_or(kSkin.offset), .z = kSkin.z});
+  }
 }
 
 }  // namespace heartroom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/model/Outfit.h"
 #include "entry/layout.h"
@@ -31,6 +32,9 @@ class DressedFigure : public Node {
     /// Each copy of the floor shadow darkens it.
     int shadows = 0;
     bool skin = false;
+    /// From the middle of the body, before the figure's scale. Empty for the usual places.
+    std::optional<Point> shadow_at;
+    std::optional<Point> skin_at;
   };
 
   static Ref<DressedFigure> create(const Look& look);
@@ -52,6 +56,7 @@ class DressedFigure : public Node {
   void wear_costume(int clothes_flag);
 
   int companion_;
+  std::optional<Point> skin_at_;
   Sprite* body_ = nullptr;
   Sprite* face_ = nullptr;
   Sprite* skin_ = nullptr;

@@ -29,6 +29,15 @@ bool is_open_field(Node& node) {
   return field && field->is_attached();
 }
 
+/// The one picture of that name lies with its middle on the spot.
+void expect_middle_at(Player& game, const std::string& picture, Spot spot) {
+  const std::vector<Node*> found = game.find_pictures(picture);
+  ASSERT_EQ(found.size(), 1u) << picture;
+  const Point middle = found.front()->window_bounds().centre();
+  EXPECT_NEAR(middle.x, static_cast<Point>(spot).x, 0.5) << picture;
+  EXPECT_NEAR(middle.y, static_cast<Point>(spot).y, 0.5) << picture;
+}
+
 using NeighboursAtWidth = SocialJourneyAtWidth;
 AT_BOTH_WIDTHS(NeighboursAtWidth);
 using Neighbours = SocialJourney;
@@ -37,6 +46,7 @@ TEST_P(NeighboursAtWidth, AStrangerIsFoundBefriendedAndGivenEnergyOnce) {
   game.log_in(account_at_level(kSocialLevel), width());
   open_neighbours();
   game.screenshot("neighbours");
+  expect_middle_at(game, "m_yingzi.png", {-105, 0.155});
   press("hy_songhua_normal.png");
   EXPECT_TRUE(game.shows_text("1/30"));
   EXPECT_FALSE(game.shows_picture("hy_songhua_normal.png"));
@@ -58,6 +68,7 @@ TEST_P(NeighboursAtWidth, AStrangerIsFoundBefriendedAndGivenEnergyOnce) {
   open_friends();
   game.tap_text(kOldGentlemanName);
   EXPECT_TRUE(game.shows_picture("nc_xiaoren_104_1.png"));
+  expect_middle_at(game, "m_yingzi.png", {-110, 0.155});
   press("hy_tili_normal.png");
   EXPECT_THAT(sent(209), HasSubstr("\"msg_type\":5,\"other_id\":\"100011\""));
   game.screenshot("friends");

@@ -27,7 +27,8 @@ constexpr Spot kVisitButton{-224, 0.32};
 LYHaoYouLayer::LYHaoYouLayer()
     : PlayerListScreen(Tab::kFriends, {.list_bottom = window_size().height * 0.2f - 80,
                                        .list_height = 680,
-                                       .show_off_width = 120}) {
+                                       .show_off_width = 120,
+                                       .shadow = {-110, 0.155}}) {
   add_own_record_frame();
   show_players(store().getSocial().getFriends());
 }

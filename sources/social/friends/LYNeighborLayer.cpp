@@ -88,7 +88,8 @@ void add_reward(Node& parent, const FlowerReward& reward, bool taken, const std:
 LYNeighborLayer::LYNeighborLayer()
     : PlayerListScreen(Tab::kNeighbours, {.list_bottom = window_size().height * 0.2f - 60,
                                           .list_height = 630,
-                                          .show_off_width = 110}) {
+                                          .show_off_width = 110,
+                                          .shadow = {-105, 0.155}}) {
   flower_rewards_ = add(Node::create(), {.z = kButtonDepth});
   creatButton();
   add_search_buttons();

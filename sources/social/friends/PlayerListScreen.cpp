@@ -22,6 +22,7 @@ constexpr int kActionsDepth = 25;
 constexpr Spot kAlcove{-146, 0.43};
 constexpr Spot kFigure{-130, 0.41};
 constexpr float kFigureScale = 0.9f;
+constexpr Spot kSkinMark{-187, 0.435};
 constexpr Size kActionSize{94, 94};
 constexpr float kPressedScale = 0.9f;
 
@@ -39,6 +40,11 @@ constexpr float kRowPitch = 0.09f;
 constexpr float kFirstRowDrop = 60;
 constexpr char kRowPicture[] = "pic/haoyou/hy_playerButtonBg_normal.png";
 constexpr char kSelectedRowPicture[] = "pic/haoyou/hy_playerButtonBg_selected.png";
+
+/// A place on the screen, as the figure measures it.
+Point on_figure(Spot at) {
+  return (static_cast<Point>(at) - static_cast<Point>(kFigure)) * (1 / kFigureScale);
+}
 
 int first_owned_companion() {
   const std::vector<int> owned = store().getManpets().owned_ids();
@@ -121,7 +127,9 @@ void PlayerListScreen::creatPetBoy(const LYShower& record, int companion_when_no
   figure_holder_->add(DressedFigure::create({.companion = shown_companion_,
                                              .outfit = record.getShower_clothes(),
                                              .shadows = 1,
-                                             .skin = record.getSkin_id() == 1}));
+                                             .skin = record.getSkin_id() == 1,
+                                             .shadow_at = on_figure(layout_.shadow),
+                                             .skin_at = on_figure(kSkinMark)}));
 }
 
 const LYShower* PlayerListScreen::selected_player() const {

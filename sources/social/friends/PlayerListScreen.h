@@ -30,6 +30,8 @@ class PlayerListScreen : public SocialScreen, public NQButtonListener {
     float list_bottom;
     float list_height;
     float show_off_width;
+    /// Where the previewed companion's shadow lies.
+    Spot shadow;
   };
 
   PlayerListScreen(Tab tab, Layout layout);

@@ -16,6 +16,11 @@ constexpr Size kView{580, 716};
 constexpr Spot kViewCorner{-290, 0.2};
 constexpr Point kFigure{150, 320};
 constexpr float kFigureScale = 0.85f;
+constexpr Point kShadow{166, 50};
+constexpr Point kSkinMark{95, 350};
+
+/// A place in the cell, as the figure measures it.
+constexpr Point on_figure(Point at) { return (at - kFigure) * (1 / kFigureScale); }
 
 constexpr int kCardDepth = 2;
 constexpr int kFrameDepth = 3;
@@ -62,7 +67,9 @@ void LYXiuTableView::fill_cell(Node& cell, int index) {
   cell.add(DressedFigure::create({.companion = companion,
                                   .outfit = store().getClothes().outfit_of(companion),
                                   .shadows = 1,
-                                  .skin = wears_skin(companion)}),
+                                  .skin = wears_skin(companion),
+                                  .shadow_at = on_figure(kShadow),
+                                  .skin_at = on_figure(kSkinMark)}),
            {.at = kFigure, .z = kFigureDepth, .scale = kFigureScale});
   if (index == selected_) put_frame_on(cell);
 }
