@@ -27,7 +27,8 @@ constexpr float kLiftSeconds = 0.18f;
 void fill_paper_cell(Node& cell, int index) {
   const int type = index + 1;
   cell.add(Sprite::create(format("pic/email/zt_icon_%d.png", type)), {.anchor = kBottomLeft});
-  cell.add(ui_label(std::to_string(store().paper_price(type)), 20), {.at = kPrice});
+  // As the table writes it.
+  cell.add(ui_label(store().getPaper()[type]["price"].as_text(), 20), {.at = kPrice});
 }
 
 void refresh_top_bar() {
