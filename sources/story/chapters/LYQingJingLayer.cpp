@@ -28,6 +28,8 @@ constexpr int kPanelDepth = 5;
 constexpr int kOverlayDepth = 50;
 constexpr int kEnergyBoxDepth = 3010;
 
+constexpr GW_BUTTON_TYPE kAskToBuyEnergy{2002};
+
 constexpr int kListTag = 4369;
 constexpr int kPanelTag = 21845;
 constexpr int kOverlayTag = 1118499;
@@ -158,7 +160,12 @@ void LYQingJingLayer::on_menuitem_back() {
 
 void LYQingJingLayer::on_enter_button_clicked() {
   if (player().getEnergy() < series_->getStart_cost()) {
-    GWMessageBox::ask("Sorry, 主人您的體力不夠了,是否購買?", &offer_energy, kEnergyBoxDepth);
+    const auto answered = [](GW_BUTTON_TAGS answer) {
+      log_line("LYChooseScene::message_box_did_selected_button.");
+      if (answer == GW_BUTTON_TAGS::kYes) offer_energy();
+    };
+    GWMessageBox::show("Sorry, 主人您的體力不夠了,是否購買?",
+                       {.type = kAskToBuyEnergy, .answered = answered, .z = kEnergyBoxDepth});
     return;
   }
   GWLoading::showLoading();
