@@ -87,9 +87,13 @@ void DressedFigure::wear(int clothing_id) {
   const auto part = part_of(clothing_id);
   if (!part || part == Clothes_Type::kSuit) return;
   Sprite*& worn = parts_[index_of(*part)];
+  const std::string picture = worn_picture(companion_, clothing_id);
+  // A part of fixed depth keeps its place among equals; the others take their new item's depth.
+  if (worn && part != Clothes_Type::kShoes && part != Clothes_Type::kAdornment) {
+    return worn->set_picture(picture);
+  }
   take_off(worn);
-  worn = add(Sprite::create(worn_picture(companion_, clothing_id)),
-             piece_for(*part, clothing_id).placement());
+  worn = add(Sprite::create(picture), piece_for(*part, clothing_id).placement());
 }
 
 void DressedFigure::dress(const Outfit& outfit, int clothes_flag) {

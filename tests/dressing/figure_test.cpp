@@ -46,6 +46,21 @@ TEST_F(Figure, AChangedPartTakesTheCataloguesDepthAndReplacesTheOldOne) {
   EXPECT_EQ(figure->children().size(), pieces);
 }
 
+TEST_F(Figure, AnAdornmentAtTheCoatsDepthStaysInFrontOfEveryCoatTriedOn) {
+  int adornment = 0;
+  for (const auto& item : store().getClothes().clothes_by_type(Clothes_Type::kAdornment)) {
+    if (item->getZorder() == 7) adornment = item->getItem_id();
+  }
+  ASSERT_NE(adornment, 0);
+  const auto figure = DressedFigure::create({.companion = 101, .outfit = Outfit({adornment})});
+  for (const int coat : {20001, 20002, 20000}) {
+    figure->wear(coat);
+    const auto names = stack(*figure);
+    const auto coat_at = std::ranges::find(names, std::to_string(coat));
+    EXPECT_LT(coat_at, std::ranges::find(names, std::to_string(adornment))) << coat;
+  }
+}
+
 TEST_F(Figure, TheCostumeReplacesAllButTheHairAndComesOffAgain) {
   const Outfit outfit({10001, 30001});
   const auto figure = DressedFigure::create({.companion = 101, .outfit = outfit});
