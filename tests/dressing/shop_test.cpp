@@ -157,6 +157,7 @@ TEST_F(Shop, TheSkinIsSavedWithTheOutfit) {
   enter_with(0);
   game.tap_picture("gj_dandan1.png");
   EXPECT_TRUE(game.shows_picture("gj_dandan.png"));
+  game.screenshot("shop-skin");
   save();
   confirm_and_return_to_room();
   EXPECT_TRUE(game.shows_picture("gj_dandan.png"));

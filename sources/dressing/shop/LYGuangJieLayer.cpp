@@ -22,6 +22,7 @@ constexpr int kBackgroundDepth = 2;
 constexpr int kPanelDepth = 4;
 constexpr int kRackDepth = 5;
 constexpr int kFigureDepth = 9;
+constexpr int kSkinMarkDepth = 45;
 constexpr int kOverlayDepth = 50;
 
 constexpr GW_BUTTON_TYPE kSavedBox = GW_BUTTON_TYPE::kNotice;
@@ -29,6 +30,7 @@ constexpr GW_BUTTON_TYPE kPriceBox = GW_BUTTON_TYPE::kQuestion;
 constexpr GW_BUTTON_TYPE kMoneyShortBox{2002};
 
 constexpr int kSkinId = 1;
+constexpr const char* kSkinMark = "pic/shopping/new/gj_dandan.png";
 constexpr int kNobody = -1;
 constexpr Point kSkinPriceTag{65, 0};
 constexpr float kBarButtonScale = 0.8f;
@@ -66,10 +68,8 @@ LYGuangJieLayer::LYGuangJieLayer()
   add(Sprite::create("pic/shopping/gj_bgimage.jpg"), {.at = centre(), .z = kBackgroundDepth});
   add(Sprite::create("pic/shopping/gj_huanzhuanglan.png"),
       {.at = from_right(180, 0.5), .z = kPanelDepth});
-  figure_ = add(DressedFigure::create({.companion = companion_,
-                                       .outfit = store().getCurPetClothes(),
-                                       .shadows = 1,
-                                       .skin = skin_on_}),
+  figure_ = add(DressedFigure::create(
+                    {.companion = companion_, .outfit = store().getCurPetClothes(), .shadows = 1}),
                 {.at = from_left(215, 0.49), .z = kFigureDepth});
   rack_ = add(Node::create(), {.z = kRackDepth});
   add_skin_toggle();
@@ -109,7 +109,7 @@ void LYGuangJieLayer::add_skin_toggle() {
   const auto toggle = MenuToggle::create(
       {look("pic/shopping/new/gj_dandan1.png"), look("pic/shopping/new/gj_dandan3.png")}, [this] {
         skin_on_ = !skin_on_;
-        figure_->set_skin_shown(skin_on_);
+        show_skin_mark();
       });
   toggle->set_index(skin_on_ ? 1 : 0);
   add(Menu::at_origin(), {.z = kOverlayDepth})->add(toggle, {.at = from_left(60, 0.185)});
@@ -117,6 +117,15 @@ void LYGuangJieLayer::add_skin_toggle() {
   const auto& skins = store().getSkins().getSkins();
   const int price = std::ssize(skins) > kSkinId ? skins[kSkinId]->getStatus() : 0;
   if (price != 0) toggle->add(price_tag(kDiamondPriceTag, price), {.at = kSkinPriceTag});
+  show_skin_mark();
+}
+
+void LYGuangJieLayer::show_skin_mark() {
+  if (skin_mark_) skin_mark_->remove_from_parent();
+  skin_mark_ = nullptr;
+  if (skin_on_) {
+    skin_mark_ = add(Sprite::create(kSkinMark), {.at = from_left(150, 0.52), .z = kSkinMarkDepth});
+  }
 }
 
 void LYGuangJieLayer::add_bottom_bar() {

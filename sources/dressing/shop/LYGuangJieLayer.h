@@ -24,6 +24,7 @@ class LYGuangJieLayer : public LYBaseScene, public GWMessageBoxDelegate {
   void on_enter() override;
 
   void add_skin_toggle();
+  void show_skin_mark();
   void add_bottom_bar();
   void add_price_sign(Menu& menu);
   void add_tutorial_overlay();
@@ -55,6 +56,7 @@ class LYGuangJieLayer : public LYBaseScene, public GWMessageBoxDelegate {
   bool save_pending_ = false;
   bool skin_on_;
   DressedFigure* figure_ = nullptr;
+  Node* skin_mark_ = nullptr;
   /// Holds the tabs, the part buttons and the list of the view.
   Node* rack_ = nullptr;
   PartButtons* part_buttons_ = nullptr;
