@@ -195,7 +195,7 @@ void LYMainScene::show_off() {
 }
 
 void LYMainScene::update_news_animation() {
-  if (mail_marker_) mail_marker_->show_news();
+  if (mail_marker_ && store().getNews().contains(kMailNews)) mail_marker_->show_news();
   if (achievements_) achievements_->show_news();
 }
 
