@@ -42,6 +42,11 @@ void type_name(Player& game, const std::string& name) {
   game.settle();
 }
 
+float name_size(const Player& game, const std::string& name) {
+  const auto* label = dynamic_cast<const Label*>(game.find_text(name));
+  return label ? label->style().size : 0;
+}
+
 void tap_him(Player& game, Point where = kChest) {
   game.tap(centre() + where);
   rest(game);
@@ -69,11 +74,15 @@ TEST_P(RoomTour, CleanRenameStrokePlayAndOpenAKeepsakeBox) {
   EXPECT_TRUE(game.shows_picture("30001.png"));
   game.screenshot("room");
 
+  const std::string first_name = store().current_manpet()->getPet_name();
+  ASSERT_LE(first_name.size(), 9);
+  EXPECT_EQ(name_size(game, first_name), 23);
   game.tap_picture("m_changename.png");
   game.screenshot("rename");
   type_name(game, "阿言");
   EXPECT_FALSE(game.find<LYModifyTheName>());
-  EXPECT_TRUE(game.shows_text("阿言"));
+  // A short new name is written large, unlike a short name on a fresh plate.
+  EXPECT_EQ(name_size(game, "阿言"), 28);
 
   game.tap_picture("m_wannong.png");
   game.tap(centre() + kHead);
