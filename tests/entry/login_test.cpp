@@ -5,6 +5,7 @@
 #include "platform/ui/TextField.h"
 #include "tests/support/Journey.h"
 #include "utils/TKAppUtils.h"
+#include "widgets/text/name_fields.h"
 
 namespace heartroom {
 namespace {
@@ -102,6 +103,19 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.wait_for_hub();
   EXPECT_EQ(game.wire().count(706), 1);
   EXPECT_EQ(player().getGender(), 2);
+}
+
+TEST_P(LoginRoad, NameBoxOpensTheKeyboardRightUpToItsEdges) {
+  game.launch(width());
+  game.tap_text("遊客登入");
+  auto& field = game.wait_for<LYCursorTextField>();
+  const Rect box = game.wait_for_picture("st_dikuang.png").window_bounds();
+  const Point corners[] = {box.origin() + Point{2, 2}, Point{box.right(), box.top()} - Point{2, 2}};
+  for (const Point corner : corners) {
+    game.tap(corner);
+    EXPECT_TRUE(field.is_attached()) << corner.x << ", " << corner.y;
+    game.tap(window_size().at(0.5, 0.8));
+  }
 }
 
 TEST_F(Login, FailedStepEndsTheChainAndTheLoginCanBeRepeated) {

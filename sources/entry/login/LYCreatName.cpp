@@ -12,10 +12,10 @@ constexpr Spot kField{-115, 0.48};
 }  // namespace
 
 LYCreatName::LYCreatName() {
-  add(Sprite::create("pic/start/st_namekuang.png"), {.at = kCard});
-  add(Sprite::create("pic/start/st_dikuang.png"), {.at = kFieldFrame});
+  add(Sprite::create("pic/start/st_namekuang.png"), {.at = kCard, .z = 1});
+  add(Sprite::create("pic/start/st_dikuang.png"), {.at = kFieldFrame, .z = 2});
   field_ = add(LYCursorTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 22),
-               {.at = kField, .scale = 2});
+               {.at = kField, .z = 3, .scale = 2});
   field_->set_colour(kBlack);
   field_->set_placeholder_colour(kPlaceholderGrey);
 }

@@ -18,6 +18,10 @@ namespace {
 /// lost. Nothing on this screen can renew it.
 constexpr int kLoginLapsed = 1008;
 
+constexpr int kNamePanelDepth = 1;
+constexpr int kStartButtonDepth = 2;
+constexpr int kGenderButtonDepth = 3;
+
 constexpr Spot kStartButton{140, 0.16};
 constexpr Size kStartButtonSize{291, 139};
 constexpr int kStartButtonPriority = -50;
@@ -37,20 +41,20 @@ constexpr int kTickTag = 13107;
 
 void LYStartAnimation::create_nickname() {
   add(Sprite::create("pic/start/st_bgimage.jpg"), {.at = centre()});
-  name_panel_ = add(make<LYCreatName>());
+  name_panel_ = add(make<LYCreatName>(), {.z = kNamePanelDepth});
   add_start_button();
   for (const auto& [gender, name, place] : kGenderButtons) {
     add(NQButton::create({.name = name,
                           .normal = gender_picture(gender),
                           .size = kGenderButtonSize,
                           .listener = this}),
-        {.at = place, .tag = gender});
+        {.at = place, .z = kGenderButtonDepth, .tag = gender});
   }
 }
 
 void LYStartAnimation::add_start_button() {
-  Button* start =
-      add(Button::create("pic/start/st_start1.png", kStartButtonSize), {.at = kStartButton});
+  Button* start = add(Button::create("pic/start/st_start1.png", kStartButtonSize),
+                      {.at = kStartButton, .z = kStartButtonDepth});
   start->set_pressed_picture("pic/start/st_start2.png");
   start->set_touch_priority(kStartButtonPriority);
   for (const auto release : {Button::Event::kUpInside, Button::Event::kUpOutside}) {
