@@ -108,14 +108,8 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
 TEST_P(LoginRoad, NameBoxOpensTheKeyboardRightUpToItsEdges) {
   game.launch(width());
   game.tap_text("遊客登入");
-  auto& field = game.wait_for<LYCursorTextField>();
-  const Rect box = game.wait_for_picture("st_dikuang.png").window_bounds();
-  const Point corners[] = {box.origin() + Point{2, 2}, Point{box.right(), box.top()} - Point{2, 2}};
-  for (const Point corner : corners) {
-    game.tap(corner);
-    EXPECT_TRUE(field.is_attached()) << corner.x << ", " << corner.y;
-    game.tap(window_size().at(0.5, 0.8));
-  }
+  const auto& field = game.wait_for<LYCursorTextField>();
+  EXPECT_THAT(game.corners_that_miss(field, "st_dikuang.png"), testing::IsEmpty());
 }
 
 TEST_F(Login, FailedStepEndsTheChainAndTheLoginCanBeRepeated) {

@@ -218,6 +218,8 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   ASSERT_TRUE(game.find<LYMainScene>());
 
   game.tap_picture("m_changename.png");
+  EXPECT_THAT(game.corners_that_miss(game.wait_for<LYMainTextField>(), "st_dikuang.png"),
+              testing::IsEmpty());
   for (const auto& [name, complaint] :
        {std::pair{"", "昵稱不能空白"}, {"abcdefghijk", "不超過16位"}, {"一二三四", "非法字符"}}) {
     type_name(game, name);

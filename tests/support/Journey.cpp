@@ -71,6 +71,22 @@ void Player::log_in_as_guest(int window_width, const std::string& nickname) {
   wait_for_hub();
 }
 
+std::vector<std::string> Player::corners_that_miss(const TextField& field,
+                                                   const std::string& box_picture) {
+  constexpr float kInset = 2;
+  const Rect box = wait_for_picture(box_picture).window_bounds();
+  std::vector<std::string> missed;
+  for (const float x : {box.x + kInset, box.right() - kInset}) {
+    for (const float y : {box.y + kInset, box.top() - kInset}) {
+      tap({x, y});
+      if (!field.is_attached()) missed.push_back(format("%.0f, %.0f", x, y));
+      // Above the keyboard, a second tap closes the field again.
+      tap({x, y});
+    }
+  }
+  return missed;
+}
+
 void Player::type_nickname(const std::string& nickname) {
   auto& field = wait_for<LYCursorTextField>();
   if (!field.is_attached()) tap(field);

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/ui/TextField.h"
 #include "server/store/Database.h"
 #include "tests/support/GameDriver.h"
 
@@ -33,6 +35,9 @@ class Player : public GameDriver {
   void log_in_as_guest(int window_width = kNarrowWindow, const std::string& nickname = "小雨");
   /// On the name-and-gender screen.
   void type_nickname(const std::string& nickname);
+  /// The corners of the picture, just inside, at which a tap leaves the field closed.
+  std::vector<std::string> corners_that_miss(const TextField& field,
+                                             const std::string& box_picture);
   /// Types into one of the login screen's fields, counted from the top, in place of what it holds.
   void fill_login_field(int index, const std::string& text);
 

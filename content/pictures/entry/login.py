@@ -76,8 +76,9 @@ def bake(pack):
     pack.picture("pic/sc/storePoint_selected.png", _tick_dot(True))
 
     pack.picture("pic/start/st_namekuang.png", _name_card())
-    # As wide as the area that opens the keyboard, which lies off centre around the field.
-    pack.picture("pic/start/st_dikuang.png", input_box(300, 70))
+    # The name screen and the rename dialog each open the keyboard by a tap in an area of their own
+    # around this box, which must lie inside both.
+    pack.picture("pic/start/st_dikuang.png", input_box(300, 60))
     add_button(pack, "pic/start/st_start{}.png", padded(button(250, 96, "開始", "door"), 291, 139),
                states=(1, 2))
     pack.picture("pic/choose/c_boy.png", _gender(MALE_SIGN, SKY))
