@@ -44,13 +44,16 @@ void store_profile(const Player& player, const Json::Value& profile) {
 /// The first section is the photo, which the form never sends.
 std::array<bool, kSections> filled_sections(const Json::Value& profile) {
   const auto chosen = [&](const char* name) { return profile[name].asInt() != 0; };
+  const auto written = [&](const char* name) {
+    return profile[name].isString() && !profile[name].asString().empty();
+  };
   return {false,
           chosen("area"),
           chosen("height") && chosen("weight"),
-          profile["birthday"] != "" && chosen("age") && chosen("constellation"),
+          written("birthday") && chosen("age") && chosen("constellation"),
           chosen("marriage"),
           profile["ideal_type"] != "[]",
-          profile["personal_desc"] != ""};
+          written("personal_desc")};
 }
 
 /// Such as "1991-01-01".

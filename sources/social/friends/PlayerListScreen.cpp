@@ -152,7 +152,7 @@ void PlayerListScreen::add_action(const char* name, const std::string& stem, Spo
 }
 
 void PlayerListScreen::handleButtonEvent(const Touch&, NQButtonEvent event, NQButton* button) {
-  const std::string name = button->getButtonName();
+  const std::string& name = button->getButtonName();
   if (event == NQButtonEvent::kPressed && name != kOwnRecord) {
     button->getSelSprite()->set_scale(kPressedScale);
   } else if (event == NQButtonEvent::kReleased) {
