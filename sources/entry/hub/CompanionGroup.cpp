@@ -55,7 +55,7 @@ void CompanionGroup::add_companion(const CompanionPlace& place) {
       .glow = add(Sprite::create(format("pic/choose/faguang/c_guang_%d.png", place.id)),
                   {.at = place.figure, .z = place.depth}),
       .badge = add(Sprite::create("pic/choose/c_kejihuo.png"),
-                   {.at = place.unlockable_badge, .z = place.depth + 1}),
+                   {.at = place.unlockable_badge, .z = place.badge_depth}),
   };
 }
 

@@ -14,6 +14,7 @@ struct CompanionPlace {
   /// His head, which changes with his mood.
   Spot portrait;
   Spot unlockable_badge;
+  int badge_depth;
   Spot bubble;
   /// The bubble's tail, in its own coordinates.
   Point large_dot;
