@@ -11,22 +11,12 @@ from figure.looks import ANYONE, LOOKS
 from figure.skeleton import AT_CHIN, AT_SIDE, ON_HEART, Pose
 from kit.palette import BLUSH, GOLD, PAPER, PLUM, ROSE, WHITE, lighter
 from kit.shapes import heart_outline
-from kit.svg import circle, clipped, path, placed, rect, shaded, text
-from kit.ui import badge, bubble, card
+from kit.svg import circle, clipped, path, placed, rect, shaded
+from kit.ui import badge, card
 from pictures.places.rooms import ROOMS
 from pictures.places.story import PLACES
 from scenery.paint import glow, scattered
 
-GREETINGS = {
-    101: ("您遲到了三分鐘。", "不過，我願意等。"),
-    102: ("終於見到你啦！", "今天也一起加油喔！"),
-    103: ("那個……蛋糕剛烤好，", "要、要吃一口嗎？"),
-    104: ("初次見面，", "你比稿子有趣多了呢。"),
-    105: ("嘖，別站在門口。", "進來坐。"),
-    106: ("你知道嗎，", "苔蘚也會認人喔。"),
-    107: ("哼，這首曲子", "才不是為你彈的。"),
-    108: ("發現新的星星。", "已記錄：是你。"),
-}
 _CHAPTER_PLACES = (1, 11, 12, 10, 13, 15)
 _GREETING_POSE = Pose(ON_HEART, nod=-3, turn=3.5)
 
@@ -39,17 +29,18 @@ _SEATS = ((105, -128, 78, 0.58, "smile", ()), (108, 40, 56, 0.56, "smile", ()),
 
 
 def _details(companion):
-    """Centred on the window; the game lays the introduction and the price over its lower half."""
-    window = rect(40, 62, 560, 268, WHITE, 18)
-    speech = bubble(290, 104, "left", 0.55).at(290, 140) + "".join(
-        text(line, 446, 174 + 32 * row, 23) for row, line in enumerate(GREETINGS[companion.id]))
-    portrait = placed(bust(LOOKS[companion.id], "smile", _GREETING_POSE), 156, 196, 1.16)
+    """Centred on the window, the card fills exactly the popup's touch area, so that a tap on it
+    never closes the popup; the game lays the introduction over its right half and hangs the price
+    strip from its lower edge."""
+    left, top, width, height = 69, 310, 537, 315
+    window = rect(left + 14, top + 14, 184, 258, WHITE, 14)
+    room = placed(ROOMS[companion.id](), left + 106, top - 150, 0.55)
+    portrait = placed(bust(LOOKS[companion.id], "smile", _GREETING_POSE), left + 102, top + 150, 0.78)
     return Picture(640, 780,
-                   card(596, 690, lighter(companion.colour, 0.55), 28).at(22, 44)
-                   + clipped(placed(ROOMS[companion.id](), 320, -90, 0.7), window)
-                   + rect(40, 62, 560, 268, "none", 18, line=3)
-                   + rect(40, 340, 566, 238, PAPER, 18, line=3)
-                   + clipped(portrait, rect(26, 0, 250, 576.5, WHITE)) + speech)
+                   card(width, height, lighter(companion.colour, 0.55), 28).at(left, top)
+                   + clipped(room + portrait, window)
+                   + rect(left + 14, top + 14, 184, 258, "none", 14, line=3)
+                   + rect(left + 204, top + 34, 331, 230, PAPER, 14, line=3))
 
 
 def _avatar(companion):
