@@ -61,7 +61,9 @@ Json::Value write_note(Player& player, const Fields& data) {
   return player.reply();
 }
 
+/// The game sends the box as it is, empty too; an empty one is thanked for and forgotten.
 Json::Value send_feedback(Player& player, const Fields& data) {
+  if (data.text("suggest").empty()) return {};
   player.db().run("INSERT INTO feedback (player_id, content, sent_at) VALUES (?, ?, ?)",
                   player.id(), letter_text(data, "suggest"), player.world().now.seconds);
   return {};

@@ -157,6 +157,13 @@ TEST_P(Feedback, OnlyCleanTextReachesTheServer) {
   game.log_in(account_at_level(5), width());
   game.tap_picture("c_shezhi1.png");
   game.tap_picture("m_jianyi_on.png");
+  game.tap_picture("gw_btn_done_normal.png");
+  game.wait_for_hub();
+  EXPECT_EQ(game.wire().last(404).data, "{\"suggest\":\"\"}\n");
+  game.wire().forget_requests();
+
+  game.tap_picture("c_shezhi1.png");
+  game.tap_picture("m_jianyi_on.png");
   game.tap(game.wait_for<LYJYTextField>());
   game.type("希望多一點故事，笨蛋");
   game.run_for(1);
