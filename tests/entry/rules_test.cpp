@@ -56,11 +56,11 @@ TEST(EnergyCountdown, BorrowsAMinuteAndStartsOverAtZero) {
 }
 
 TEST(Birthday, OnlyDaysOfTheCalendarAreAccepted) {
-  for (const char* real : {"19920229", "20000229", "19910430", "20201231"}) {
+  for (const char* real : {"19920229", "20000229", "19910430", "20201231", "10010101"}) {
     EXPECT_TRUE(Birthday::parse(real, 2020)) << real;
   }
   for (const char* unreal : {"19910229", "19000229", "19920230", "19910431", "19910100", "19910001",
-                             "19911301", "20210101", "1991", "1991011x"}) {
+                             "19911301", "20210101", "1991", "1991011x", "00001231", "10001231"}) {
     EXPECT_FALSE(Birthday::parse(unreal, 2020)) << unreal;
   }
 }

@@ -25,7 +25,7 @@ std::optional<Birthday> Birthday::parse(std::string_view digits, int this_year) 
   const Birthday date{stage::to_int(digits.substr(0, 4)), stage::to_int(digits.substr(4, 2)),
                       stage::to_int(digits.substr(6))};
   const bool exists = (std::chrono::year(date.year) / date.month / date.day).ok();
-  if (!exists || date.year > this_year) return {};
+  if (!exists || date.year < kEarliestYear || date.year > this_year) return {};
   return date;
 }
 

@@ -7,8 +7,11 @@ namespace heartroom {
 
 /// A date of birth; all zero while it is unknown.
 struct Birthday {
-  /// Reads eight digits such as "19910101". Empty unless they name a day of the calendar that is
-  /// no later than `this_year`.
+  /// The earliest year that a saved profile can carry and the form can show again.
+  static constexpr int kEarliestYear = 1001;
+
+  /// Reads eight digits such as "19910101". Empty unless they name a day of the calendar from
+  /// `kEarliestYear` to `this_year`.
   static std::optional<Birthday> parse(std::string_view digits, int this_year);
 
   /// By the traditional count, in which a newborn is 1.

@@ -15,7 +15,6 @@ constexpr Point kAge{180, 500};
 constexpr Point kStarSignName{320, 500};
 constexpr Point kStarSign{415, 500};
 
-constexpr int kEarliestShownYear = 1001;
 constexpr int kOldestShownAge = 85;
 constexpr std::size_t kBirthdayDigits = 8;
 
@@ -35,7 +34,7 @@ BirthdayField::BirthdayField(const Profile& stored) {
   add_name_tag(*this, "星座", kStarSignName);
   star_sign_ = add_value_tag(*this, kStarSign);
 
-  if (stored.year >= kEarliestShownYear) {
+  if (stored.year >= Birthday::kEarliestYear) {
     birthday_ = {stored.year, stored.month, stored.day};
     // Only shown: a birthday is saved again once it has been typed again.
     field_->set_text(format("%04d%02d%02d", stored.year, stored.month, stored.day));
