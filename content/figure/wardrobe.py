@@ -37,7 +37,7 @@ _STARS = scattered(path(star_outline(0, 0, 4), GOLD), 20)
 _RAILS = {
     HAIR: (
         Item(hairstyles.pompadour("#6B4232"), 1, 800),
-        Item(hairstyles.cropped("#3D3446"), 2, 600),
+        Item(hairstyles.cropped("#3D3446"), 2, 1000),
         Item(hairstyles.spiky("#F08A4B"), 3, 1200),
         Item(hairstyles.undercut("#9AA6C4"), 5, 1800),
         Item(hairstyles.wolf_cut("#3E7F96"), 7, diamonds=20),
@@ -50,7 +50,7 @@ _RAILS = {
     ),
     COAT: (
         Item(coats.denim_jacket(DENIM), 1, 1200),
-        Item(coats.cardigan("#EBC77F"), 2, 1000),
+        Item(coats.cardigan("#EBC77F"), 2, 1500),
         Item(coats.blazer(NAVY), 4, 1800),
         Item(coats.bomber(WINE, CREAM), 6, 2400),
         Item(coats.lab_coat(), 8, 2800, view=(0, 312, 412)),
@@ -113,7 +113,7 @@ _RAILS = {
     SHOES: (
         Item(footwear.trainers("#F4F2F8", ROSE), 1, 300),
         Item(footwear.loafers(TAN), 2, 700),
-        Item(footwear.sandals(TAN), 3, 600),
+        Item(footwear.sandals(TAN), 3, 1000),
         Item(footwear.high_tops("#D2555C"), 5, 1300),
         Item(footwear.rabbit_slippers(WHITE), 7, diamonds=15),
         Item(footwear.oxfords(CHARCOAL), 9, 2000),

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/LYDataManager.h"
@@ -101,6 +102,30 @@ TEST_F(ContentCheck, EveryGarmentHasItsOwnIdOnePriceAPictureAndAnIcon) {
     }
   }
   EXPECT_EQ(ids.size(), packaged_json("config/item").elements().size());
+}
+
+TEST_F(ContentCheck, AGarmentForAHigherLevelNeverCostsFewerCoins) {
+  for (const Clothes_Type part : kClothesParts) {
+    std::map<int, std::vector<const LYClothesItem*>> by_level;
+    for (const auto& item : store().getClothes().clothes_by_type(part)) {
+      if (item->getFor_sale() && item->getCoin() > 0)
+        by_level[item->getLevel()].push_back(item.get());
+    }
+    int dearest_below = 0;
+    int dearest_id = 0;
+    for (const auto& [level, items] : by_level) {
+      for (const LYClothesItem* item : items) {
+        EXPECT_GE(item->getCoin(), dearest_below)
+            << item->getItem_id() << " at level " << level << " is cheaper than " << dearest_id;
+      }
+      for (const LYClothesItem* item : items) {
+        if (item->getCoin() > dearest_below) {
+          dearest_below = item->getCoin();
+          dearest_id = item->getItem_id();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ContentCheck, EveryTaskCanBeShownAndAsksForRealParts) {
