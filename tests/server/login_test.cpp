@@ -88,6 +88,19 @@ TEST_F(Login, AnExpiredSessionIsRenewedButAReplacedOneIsNot) {
   EXPECT_EQ(refusal(first, 905, {{"account", "someone"}}), 9009);
 }
 
+TEST_F(Login, SessionIdsOweNothingToTheGamesRandomSeed) {
+  const TemporaryFolder other_folder;
+  ServerOptions same_seed = options();
+  same_seed.data_dir = other_folder.path();
+  const Server twin(same_seed);
+  WireClient here = stranger();
+  WireClient there(twin.url());
+  here.log_in_as_guest("device");
+  there.log_in_as_guest("device");
+  EXPECT_EQ(here.user_id, there.user_id);
+  EXPECT_NE(here.session_id, there.session_id);
+}
+
 TEST_F(Login, OnlyTheFirstLoginOfADaySaysSo) {
   WireClient guest = stranger();
   const auto is_first = [&] {

@@ -21,10 +21,12 @@ TEST_F(Wire, SelectionChecksTheTokenAndNamesAWorkingUrl) {
 }
 
 TEST_F(Wire, EveryCommandAfterLoginChecksWhoseSessionItIs) {
-  const WireClient victim = join();
+  const WireClient victim = join({.name = "victim"});
   WireClient thief = join();
   thief.user_id = victim.user_id;
   for (const int command : kSessionCommands) EXPECT_EQ(refusal(thief, command), 1002) << command;
+  stranger().log_in("victim", kPassword);
+  for (const int command : kSessionCommands) EXPECT_EQ(refusal(victim, command), 9009) << command;
 }
 
 TEST_F(Wire, DataMayBeEmptyOrNullButNotMalformed) {
