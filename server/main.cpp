@@ -28,6 +28,10 @@ std::string res_dir_beside_program() {
 void set_address(ServerOptions& options, const std::string& address) {
   const std::size_t colon = address.rfind(':');
   options.host = address.substr(0, colon);
+  // An IPv6 host may come in brackets, as the server writes its own address.
+  if (options.host.size() > 2 && options.host.front() == '[' && options.host.back() == ']') {
+    options.host = options.host.substr(1, options.host.size() - 2);
+  }
   options.port = colon == std::string::npos ? -1 : decimal_value(address.substr(colon + 1));
   if (options.host.empty() || options.port < 0 || options.port > kHighestPort) {
     throw std::runtime_error("--listen takes HOST:PORT, not " + address);
