@@ -1,5 +1,6 @@
 // The desktop's side, fed with the events that SDL would send.
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -163,6 +164,41 @@ TEST_F(Desktop, ACompositionDoesNotFollowToTheNextField) {
   EXPECT_TRUE(SDL_IsTextInputActive());
   key(SDLK_RETURN);
   EXPECT_FALSE(next->is_attached());
+}
+
+/// Counts how often it is drawn.
+class Drawn : public Node {
+ public:
+  int times = 0;
+
+ private:
+  void draw(Canvas&) override { ++times; }
+};
+
+std::chrono::duration<double> processor_time_of_this_thread() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+TEST_F(Desktop, AMinimisedWindowRunsNoFramesAndSleepsUntilItIsClosed) {
+  constexpr auto kMinimised = 400ms;
+  const Drawn* drawn = driver.show(make<Drawn>());
+  int steps = 0;
+  running_scene()->every(0, [&] { ++steps; });
+  window_event(SDL_WINDOWEVENT_MINIMIZED);
+  std::thread closer([&] {
+    std::this_thread::sleep_for(kMinimised);
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  const auto busy_before = processor_time_of_this_thread();
+  driver.window().run(driver.runtime(), nullptr);
+  const auto busy = processor_time_of_this_thread() - busy_before;
+  closer.join();
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(drawn->times, 0);
+  EXPECT_LT(busy, kMinimised / 4);
 }
 
 TEST_F(Desktop, TheLoopNeverRunsAheadOfTheClockNorRacesThroughAStall) {

@@ -176,6 +176,39 @@ TEST_F(Drawing, LabelsWrapAlignCutAndTakeAnOutline) {
   expect_pixels({{{100, 118}, kGreen}, {{100, 134}, kRed}, {{100, 160}, kBlack}});
 }
 
+TEST_F(Drawing, BoxedLabelsPlaceTabsAndAlignBothWays) {
+  // A tab is as wide as a character; lines are 46 apart at size 40.
+  const struct {
+    Align align;
+    VerticalAlign vertical_align;
+    Point end_of_text;
+  } cases[] = {{Align::kLeft, VerticalAlign::kTop, {80, 154}},
+               {Align::kCentre, VerticalAlign::kCentre, {140, 77}},
+               {Align::kRight, VerticalAlign::kBottom, {200, 0}}};
+  for (const auto& [align, vertical_align, end] : cases) {
+    SCOPED_TRACE(end.y);
+    const TextStyle style{
+        .size = 40, .box = {200, 200}, .align = align, .vertical_align = vertical_align};
+    EXPECT_THAT(Label::create("\t國", style)->end_of_text(), IsAt(end));
+  }
+}
+
+/// Draws a line across its box.
+class Stroke : public Node {
+  void draw(Canvas& canvas) override { canvas.line({0, 0}, {100, 0}, 10, kGreen); }
+};
+
+TEST_F(Drawing, ALineIsAsThickAsAskedAndTurnsWithItsNode) {
+  driver.show(make<Stroke>(), {.at = {100, 100}});
+  driver.show(make<Stroke>(), {.at = {300, 100}, .rotation = -90});
+  expect_pixels({{{150, 104}, kGreen},
+                 {{150, 96}, kGreen},
+                 {{150, 107}, kBlack},
+                 {{95, 100}, kBlack},
+                 {{296, 150}, kGreen},
+                 {{307, 150}, kBlack}});
+}
+
 TEST(LineBreaks, KeepWordsWholeAndPunctuationWithItsSentence) {
   const auto lines = [](const std::u32string& text) {
     return break_lines(text, 4, [](char32_t) { return 1.0f; });

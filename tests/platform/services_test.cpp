@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -66,9 +67,13 @@ TEST(Saved, SettingsAndTheDeviceIdOutliveTheApplicationAndDamageIsSetAside) {
             fs::perms::owner_read | fs::perms::owner_write);
 
   fs::resize_file(folder / "settings.plist", fs::file_size(folder / "settings.plist") - 12);
+  std::string log;
+  set_log_sink([&](std::string_view line) { log += line; });
   runtime.emplace(options);
+  set_log_sink(nullptr);
   EXPECT_EQ(settings().get_text("name"), "");
   EXPECT_TRUE(fs::exists(folder / "settings.plist.damaged"));
+  EXPECT_THAT(log, testing::HasSubstr("settings.plist.damaged"));
 }
 
 TEST_F(Services, AFailedWriteLeavesTheOldFileAndPathsStayInThePackage) {
@@ -99,7 +104,10 @@ class Listener {
               0);
     address_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   }
-  ~Listener() { close(socket_); }
+  ~Listener() {
+    if (held_ >= 0) close(held_);
+    close(socket_);
+  }
 
   std::string address() const { return address_; }
   void answer(const std::string& reply) const {
@@ -108,9 +116,12 @@ class Listener {
     for (char ignored = 0; read(peer, &ignored, 1) > 0;) continue;
     close(peer);
   }
+  /// Takes the next connection and leaves it unanswered for as long as the listener lives.
+  void hold() { held_ = accept(socket_, nullptr, nullptr); }
 
  private:
   int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  int held_ = -1;
   std::string address_;
 };
 
@@ -140,6 +151,19 @@ TEST_F(Services, RequestsRunSideBySideAndReportInOrderOfArrival) {
   request(silent.address(), 1);
   await(4);
   EXPECT_THAT(results, ElementsAre("0body", "7", "1", "28"));
+}
+
+TEST(Quitting, NeverWaitsForARequestThatIsUnderWay) {
+  const TemporaryFolder folder;
+  Listener silent;
+  std::optional<Runtime> runtime(RuntimeOptions{folder.path(), folder.path()});
+  bool answered = false;
+  http_post({silent.address(), "a=1", 30}, [&](const HttpResult&) { answered = true; });
+  silent.hold();
+  const auto quitting = std::chrono::steady_clock::now();
+  runtime.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+  EXPECT_FALSE(answered);
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ TEST_F(Tree, ANodeMayRemoveItselfInAnyCallbackAndLivesUntilTheFrameEnds) {
         node.when_touched = leave;
         node.set_touch_enabled(true);
         driver.tap(centre());
+      },
+      [this](Probe& node, const Callback& leave) {
+        node.add(Menu::create(
+            {MenuItem::from_nodes(Layer::create(kWhite, {100, 50}), nullptr, nullptr, leave)}));
+        driver.tap(centre());
       }};
   for (const auto& trigger : triggers) {
     const Weak<Probe> node = driver.show(probe("a"));
@@ -80,11 +85,17 @@ TEST_F(Tree, ANodeMayRemoveItselfInAnyCallbackAndLivesUntilTheFrameEnds) {
 
 TEST_F(Scenes, TheLastReplacementOfAFrameWinsOnTheNextFrame) {
   const Scene* old_scene = running_scene();
-  director().replace(Scene::create(probe("loser")));
+  Weak<Scene> loser;
+  {
+    const auto scene = Scene::create(probe("loser"));
+    loser = scene.get();
+    director().replace(scene);
+  }
   director().replace(Scene::create(probe("winner")));
   EXPECT_EQ(running_scene(), old_scene);
   driver.step();
   EXPECT_THAT(events(), ElementsAre("winner enter"));
+  EXPECT_FALSE(loser);
 }
 
 TEST_F(Scenes, InATransitionBothAreLiveButNeitherIsTouched) {
