@@ -217,5 +217,23 @@ TEST_F(Desktop, TheLoopNeverRunsAheadOfTheClockNorRacesThroughAStall) {
   EXPECT_GE(Clock::now() - stall_end, (kSteps - 2 * kMostStepsCaughtUp) * 16ms);
 }
 
+TEST(DesignSize, TakesTheWindowsShapeAtStartBetweenNarrowAndWide) {
+  const struct {
+    Size window;
+    float design_width;
+  } cases[] = {{{540, 960}, 640},
+               {{480, 1136}, 640},
+               {{720, 1136}, 720},
+               {{900, 1136}, 852},
+               {{1920, 1080}, 852}};
+  const TemporaryFolder folder;
+  for (const auto& [window, design_width] : cases) {
+    SCOPED_TRACE(window.width);
+    const Runtime runtime({folder.path(), folder.path(), window});
+    director().set_design_size({640, 1136});
+    EXPECT_EQ(window_size(), Size(design_width, 1136));
+  }
+}
+
 }  // namespace
 }  // namespace heartroom
