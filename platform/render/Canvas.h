@@ -40,6 +40,7 @@ class Canvas {
   void pop_clip();
 
   void fill(const Rect& area);
+  /// A line takes `colour` as it is, without the tint.
   void line(Point from, Point to, float thickness, Colour colour);
   /// Stretches `frame` over `area`; a negative width or height mirrors it.
   void draw(const Frame& frame, const Rect& area, Blend blend = Blend::kNormal);
