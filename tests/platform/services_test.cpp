@@ -138,7 +138,7 @@ TEST_F(Services, RequestsRunSideBySideAndReportInOrderOfArrival) {
     for (; results.size() < count; driver.step()) std::this_thread::yield();
   };
 
-  // This one is still open at the end, which must not wait for it.
+  // This one never answers, and stays out of the results.
   request(silent.address(), 3600);
   request(talkative.address(), 3600);
   talkative.answer("HTTP/1.1 500 Oops\r\nContent-Length: 4\r\n\r\nbody");
