@@ -162,7 +162,9 @@ Json::Value Player::base_info() const {
 }
 
 Json::Value Player::reply(std::initializer_list<Member> members) const {
-  return with(object(members), {{"base_info", base_info()}});
+  Json::Value reply = object(members);
+  reply["base_info"] = base_info();
+  return reply;
 }
 
 }  // namespace heartroom::server

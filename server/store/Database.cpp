@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 namespace heartroom::server {
 namespace {
@@ -26,10 +29,18 @@ Json::Value cell(sqlite3_stmt* statement, int column) {
   }
 }
 
-Json::Value current_row(sqlite3_stmt* statement) {
+/// The same text for the same name, kept to the end of the process: rows hold it without copies.
+Json::StaticString lasting_name(const char* name) {
+  static std::mutex mutex;
+  static auto& names = *new std::unordered_set<std::string>;
+  const std::scoped_lock lock(mutex);
+  return Json::StaticString(names.emplace(name).first->c_str());
+}
+
+Json::Value current_row(sqlite3_stmt* statement, const std::vector<Json::StaticString>& columns) {
   Json::Value row(Json::objectValue);
-  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-    row[sqlite3_column_name(statement, column)] = cell(statement, column);
+  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+    row[columns[column]] = cell(statement, column);
   }
   return row;
 }
@@ -41,7 +52,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 
 Database::Database(const std::string& path) : path_(path) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.c_str(), &connection);
+  // A Transaction lets one thread at a time use the connection, so SQLite need not lock it too.
+  const int result =
+      sqlite3_open_v2(path.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   check(result == SQLITE_OK);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
@@ -54,27 +68,33 @@ void Database::run_script(Sql script) {
 }
 
 Json::Value Database::query(Sql sql, std::initializer_list<Json::Value> values) {
-  sqlite3_stmt* statement = prepared(sql);
+  const Statement& prepared_statement = prepared(sql);
+  sqlite3_stmt* statement = prepared_statement.handle.get();
   sqlite3_reset(statement);
   int position = 0;
   for (const auto& value : values) check(bind_value(statement, ++position, value) == SQLITE_OK);
 
   Json::Value rows(Json::arrayValue);
   int result = SQLITE_OK;
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.append(current_row(statement));
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    rows.append(current_row(statement, prepared_statement.columns));
+  }
   sqlite3_reset(statement);
   check(result == SQLITE_DONE);
   return rows;
 }
 
-sqlite3_stmt* Database::prepared(Sql sql) {
-  auto& statement = statements_[sql.text];
-  if (!statement) {
+const Database::Statement& Database::prepared(Sql sql) {
+  Statement& statement = statements_[sql.text];
+  if (!statement.handle) {
     sqlite3_stmt* made = nullptr;
     check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &made, nullptr) == SQLITE_OK);
-    statement.reset(made);
+    statement.handle.reset(made);
+    for (int column = 0; column < sqlite3_column_count(made); ++column) {
+      statement.columns.push_back(lasting_name(sqlite3_column_name(made, column)));
+    }
   }
-  return statement.get();
+  return statement;
 }
 
 int Database::changed_rows() const { return sqlite3_changes(connection_.get()); }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "server/wire/json.h"
@@ -38,7 +39,8 @@ class Database {
   /// The first row, or null.
   template <typename... Values>
   Json::Value row(Sql sql, const Values&... values) {
-    return rows(sql, values...).get(0U, {});
+    Json::Value found = rows(sql, values...);
+    return found.empty() ? Json::Value() : std::move(found[0U]);
   }
 
   /// The only column of every row.
@@ -71,8 +73,14 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  struct Statement {
+    std::unique_ptr<sqlite3_stmt, Closer> handle;
+    /// The result's column names, which never change while the program runs.
+    std::vector<Json::StaticString> columns;
+  };
+
   Json::Value query(Sql sql, std::initializer_list<Json::Value> values);
-  sqlite3_stmt* prepared(Sql sql);
+  const Statement& prepared(Sql sql);
   int changed_rows() const;
   void roll_back() noexcept;
   void check(bool succeeded) const;
@@ -80,7 +88,7 @@ class Database {
   std::string path_;
   std::mutex mutex_;
   std::unique_ptr<sqlite3, Closer> connection_;
-  std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+  std::unordered_map<const char*, Statement> statements_;
 };
 
 /// Sole use of the database. What is not committed is rolled back.

@@ -8,7 +8,7 @@
 namespace heartroom::server {
 
 Json::Value with(Json::Value base, std::initializer_list<Member> members) {
-  for (const Member& member : members) base[member.name] = member.value;
+  for (const Member& member : members) base[member.name] = std::move(member.value);
   return base;
 }
 
@@ -17,10 +17,13 @@ Json::Value object(std::initializer_list<Member> members) {
 }
 
 std::optional<Json::Value> parse_json(std::string_view text) {
-  constexpr int kDeepestNesting = 16;
-  Json::CharReaderBuilder builder;
-  builder["failIfExtra"] = true;
-  builder["stackLimit"] = kDeepestNesting;
+  static const Json::CharReaderBuilder builder = [] {
+    constexpr int kDeepestNesting = 16;
+    Json::CharReaderBuilder settings;
+    settings["failIfExtra"] = true;
+    settings["stackLimit"] = kDeepestNesting;
+    return settings;
+  }();
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   try {
     Json::Value value;
@@ -32,9 +35,12 @@ std::optional<Json::Value> parse_json(std::string_view text) {
 }
 
 std::string json_text(const Json::Value& value) {
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "";
-  builder["emitUTF8"] = true;
+  static const Json::StreamWriterBuilder builder = [] {
+    Json::StreamWriterBuilder settings;
+    settings["indentation"] = "";
+    settings["emitUTF8"] = true;
+    return settings;
+  }();
   return Json::writeString(builder, value);
 }
 

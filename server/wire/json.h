@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace heartroom::server {
 
@@ -20,16 +21,18 @@ Json::Value to_json(const T& value) {
   }
 }
 
-/// One member in a call of `object` or `with`.
+/// One member in a call of `object` or `with`, which takes its value away.
 struct Member {
   template <typename T>
   Member(const char* name, const T& value) : name(name), value(to_json(value)) {}
+  Member(const char* name, Json::Value value) : name(name), value(std::move(value)) {}
 
   const char* name;
-  Json::Value value;
+  /// Moved out of the list, whose members are const.
+  mutable Json::Value value;
 };
 
-/// `base` with more members.
+/// `base` with more members. Each list of members can be given once only.
 Json::Value with(Json::Value base, std::initializer_list<Member> members);
 Json::Value object(std::initializer_list<Member> members = {});
 
