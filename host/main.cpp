@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -51,12 +53,17 @@ fs::path find_package() {
 void play(const Options& options) {
   const fs::path package = find_package();
   const DataFolder data(options.data_dir);
+  // The server starts on a thread of its own while the window opens.
+  std::future<std::unique_ptr<server::Server>> starting;
+  if (options.server_url.empty()) {
+    starting = std::async(std::launch::async, [&] {
+      return std::make_unique<server::Server>(
+          server::ServerOptions{.data_dir = data.path(), .res_dir = package / "res"});
+    });
+  }
   stage::Window window({.title = "Heartroom", .size = options.window_size});
 
-  std::optional<server::Server> own_server;
-  if (options.server_url.empty()) {
-    own_server.emplace(server::ServerOptions{.data_dir = data.path(), .res_dir = package / "res"});
-  }
+  const std::unique_ptr<server::Server> own_server = starting.valid() ? starting.get() : nullptr;
 
   stage::Runtime runtime({package, data.path(), window.size()});
   PictureChooser chooser;

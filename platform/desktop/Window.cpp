@@ -89,7 +89,11 @@ struct Window::Parts {
   Renderer renderer;
 };
 
-Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+Window::Window(const WindowOptions& options) {
+  // The search runs while the window opens.
+  look_for_system_font();
+  parts_ = std::make_unique<Parts>(options);
+}
 
 Window::~Window() = default;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 #include "platform/base/Owned.h"
@@ -26,7 +27,12 @@ struct Typefaces {
   float pixels_per_point = 1;
 };
 
-std::shared_ptr<Typeface> open_system_typeface() {
+struct FontFile {
+  std::string path;
+  int index = 0;
+};
+
+FontFile find_system_font() {
   using Pattern = Owned<FcPattern, FcPatternDestroy>;
   const Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
   const Pattern wanted{FcNameParse(reinterpret_cast<const FcChar8*>(kSystemFont))};
@@ -40,7 +46,14 @@ std::shared_ptr<Typeface> open_system_typeface() {
     FcPatternGetString(match.get(), FC_FILE, 0, &file);
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
   }
-  return std::make_shared<Typeface>(file ? reinterpret_cast<const char*>(file) : "", index);
+  return {file ? reinterpret_cast<const char*>(file) : "", index};
+}
+
+/// Reading the system's font settings takes a while, so it is done once, beside other work.
+const std::shared_future<FontFile>& system_font_search() {
+  static const std::shared_future<FontFile> search =
+      std::async(std::launch::async, find_system_font).share();
+  return search;
 }
 
 Glyph thickened(const Glyph& thin, float radius) {
@@ -88,7 +101,10 @@ Typeface& Typeface::named(const std::string& font) {
   std::shared_ptr<Typeface>& typeface = all.by_name[font];
   if (typeface) return *typeface;
   if (file_exists(font)) return *(typeface = std::make_shared<Typeface>(find_file(font), 0));
-  if (!all.system) all.system = open_system_typeface();
+  if (!all.system) {
+    const FontFile& file = system_font_search().get();
+    all.system = std::make_shared<Typeface>(file.path, file.index);
+  }
   return *(typeface = all.system);
 }
 
@@ -135,6 +151,8 @@ Glyph Typeface::render(char32_t character, int pixel_size) {
   }
   return glyph;
 }
+
+void look_for_system_font() { system_font_search(); }
 
 float text_resolution() {
   // Finer than the window, so that text stays crisp between pixels; in steps, so that resizing

@@ -44,6 +44,9 @@ class Typeface {
   std::map<std::tuple<char32_t, int, float>, Glyph> glyphs_;
 };
 
+/// Starts looking for the system's Chinese font, which the first text would otherwise wait for.
+void look_for_system_font();
+
 /// How many pixels of text are drawn for each design point. The host follows its window with it.
 float text_resolution();
 void set_pixels_per_point(float pixels);
