@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -67,12 +68,18 @@ void Database::run_script(Sql script) {
   check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
-Json::Value Database::query(Sql sql, std::initializer_list<Json::Value> values) {
-  const Statement& prepared_statement = prepared(sql);
+sqlite3_stmt* Database::started(const Statement& prepared_statement,
+                                std::initializer_list<Json::Value> values) {
   sqlite3_stmt* statement = prepared_statement.handle.get();
   sqlite3_reset(statement);
   int position = 0;
   for (const auto& value : values) check(bind_value(statement, ++position, value) == SQLITE_OK);
+  return statement;
+}
+
+Json::Value Database::query(Sql sql, std::initializer_list<Json::Value> values) {
+  const Statement& prepared_statement = prepared(sql);
+  sqlite3_stmt* statement = started(prepared_statement, values);
 
   Json::Value rows(Json::arrayValue);
   int result = SQLITE_OK;
@@ -82,6 +89,24 @@ Json::Value Database::query(Sql sql, std::initializer_list<Json::Value> values) 
   sqlite3_reset(statement);
   check(result == SQLITE_DONE);
   return rows;
+}
+
+std::vector<int> Database::first_column(Sql sql, std::initializer_list<Json::Value> values) {
+  sqlite3_stmt* statement = started(prepared(sql), values);
+  std::vector<int> column;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    const int type = sqlite3_column_type(statement, 0);
+    const std::int64_t number = type == SQLITE_INTEGER ? sqlite3_column_int64(statement, 0) : 0;
+    if ((type != SQLITE_INTEGER && type != SQLITE_NULL) || number != static_cast<int>(number)) {
+      sqlite3_reset(statement);
+      throw std::runtime_error(path_ + ": " + sql.text + " gave no whole number");
+    }
+    column.push_back(static_cast<int>(number));
+  }
+  sqlite3_reset(statement);
+  check(result == SQLITE_DONE);
+  return column;
 }
 
 const Database::Statement& Database::prepared(Sql sql) {

@@ -46,9 +46,7 @@ class Database {
   /// The only column of every row.
   template <typename... Values>
   std::vector<int> numbers(Sql sql, const Values&... values) {
-    std::vector<int> column;
-    for (const auto& found : rows(sql, values...)) column.push_back(found.begin()->asInt());
-    return column;
+    return first_column(sql, {to_json(values)...});
   }
 
   /// The only column of the first row, or 0.
@@ -80,6 +78,9 @@ class Database {
   };
 
   Json::Value query(Sql sql, std::initializer_list<Json::Value> values);
+  /// Without making a row of each: NULL is 0, and anything but a whole number in range throws.
+  std::vector<int> first_column(Sql sql, std::initializer_list<Json::Value> values);
+  sqlite3_stmt* started(const Statement& statement, std::initializer_list<Json::Value> values);
   const Statement& prepared(Sql sql);
   int changed_rows() const;
   void roll_back() noexcept;
