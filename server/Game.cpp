@@ -64,6 +64,7 @@ Game::Game(const ServerOptions& options)
   World world = world_now();
   if (create_schema(database_)) settle_residents(world);
   transaction.commit();
+  database_.checkpoint_beside();
 }
 
 std::string Game::answer(std::string_view body, const Route& route) {

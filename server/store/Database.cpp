@@ -2,16 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <unordered_set>
 
 namespace heartroom::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+/// SQLite's own threshold for copying the log back.
+constexpr int kCheckpointPages = 1000;
 
 int bind_value(sqlite3_stmt* statement, int position, const Json::Value& value) {
   if (value.isNull()) return sqlite3_bind_null(statement, position);
@@ -48,6 +53,53 @@ Json::Value current_row(sqlite3_stmt* statement, const std::vector<Json::StaticS
 
 }  // namespace
 
+struct Database::Checkpointer {
+  explicit Checkpointer(const std::string& path) {
+    sqlite3* made = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &made, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(made);
+    sqlite3_busy_timeout(made, kBusyTimeoutMs);
+    // Until it has read the file, a connection does not know that the file has a log.
+    if (result != SQLITE_OK ||
+        sqlite3_exec(made, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(path + ": " + sqlite3_errmsg(made));
+    }
+    thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
+  }
+
+  static int on_commit(void* self, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->wake();
+    return SQLITE_OK;
+  }
+
+  void wake() {
+    {
+      const std::scoped_lock lock(mutex);
+      due = true;
+    }
+    woken.notify_one();
+  }
+
+  void run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (woken.wait(lock, stop, [this] { return due; })) {
+      due = false;
+      lock.unlock();
+      // It copies what no reader still needs, and waits for nobody.
+      sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr);
+      lock.lock();
+    }
+  }
+
+  std::unique_ptr<sqlite3, Closer> connection;
+  std::mutex mutex;
+  std::condition_variable_any woken;
+  bool due = false;
+  /// Stopped and joined first.
+  std::jthread thread;
+};
+
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
@@ -62,6 +114,15 @@ Database::Database(const std::string& path) : path_(path) {
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   // A commit reaches the write-ahead log before the reply leaves, so it outlives a killed process.
   run_script("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() {
+  if (checkpointer_) sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+}
+
+void Database::checkpoint_beside() {
+  checkpointer_ = std::make_unique<Checkpointer>(path_);
+  sqlite3_wal_hook(connection_.get(), &Checkpointer::on_commit, checkpointer_.get());
 }
 
 void Database::run_script(Sql script) {

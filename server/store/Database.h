@@ -26,6 +26,11 @@ struct Sql {
 class Database {
  public:
   explicit Database(const std::string& path);
+  ~Database();
+
+  /// Copies the write-ahead log into the file on a thread with a connection of its own, so that no
+  /// command waits for the copy. The log is copied, as before, whenever it passes 1000 pages.
+  void checkpoint_beside();
 
   /// Several statements without parameters.
   void run_script(Sql script);
@@ -71,6 +76,8 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  struct Checkpointer;
+
   struct Statement {
     std::unique_ptr<sqlite3_stmt, Closer> handle;
     /// The result's column names, which never change while the program runs.
@@ -90,6 +97,7 @@ class Database {
   std::mutex mutex_;
   std::unique_ptr<sqlite3, Closer> connection_;
   std::unordered_map<const char*, Statement> statements_;
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 /// Sole use of the database. What is not committed is rolled back.
