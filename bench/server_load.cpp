@@ -29,29 +29,33 @@ struct Measurements {
   int errors = 0;
 };
 
-/// Sends reads and writes of every feature without a pause.
+/// Reads and writes of every feature.
+template <typename Send>
+void send_round(const Send& send) {
+  for (const int command : {901, 600, 706, 913, 200, 202, 204, 206, 910}) send(command, {});
+  for (const int command : {903, 300, 802}) send(command, {{"pet_id", 101}});
+  for (const int command : {701, 702}) send(command, {{"pet_id", 101}, {"task_id", 1001}});
+  send(400, {{"type", 0}});
+  send(230, {{"ranklist_type", 2}});
+  send(403, {{"other_id", "100001"}, {"type", 2}, {"content", "你好"}});
+  send(1003, {{"id", 1}});
+}
+
+/// Sends without a pause.
 Measurements play_until(Clock::time_point end, const WireClient& player) {
   Measurements measured;
-  const auto send = [&](int command, WireClient::Members data = {}) {
+  const auto send = [&](int command, WireClient::Members data) {
     const Clock::time_point start = Clock::now();
     if (player.send(command, data).status != 0) ++measured.errors;
     measured.milliseconds.push_back(Milliseconds(Clock::now() - start).count());
   };
-  while (Clock::now() < end) {
-    for (const int command : {901, 600, 706, 913, 200, 202, 204, 206, 910}) send(command);
-    for (const int command : {903, 300, 802}) send(command, {{"pet_id", 101}});
-    for (const int command : {701, 702}) send(command, {{"pet_id", 101}, {"task_id", 1001}});
-    send(400, {{"type", 0}});
-    send(230, {{"ranklist_type", 2}});
-    send(403, {{"other_id", "100001"}, {"type", 2}, {"content", "你好"}});
-    send(1003, {{"id", 1}});
-  }
+  while (Clock::now() < end) send_round(send);
   return measured;
 }
 
-std::vector<WireClient> log_in_players(server::Server& server) {
+std::vector<WireClient> log_in_players(server::Server& server, int count = kPlayers) {
   std::vector<WireClient> players;
-  for (int i = 0; i < kPlayers; ++i) {
+  for (int i = 0; i < count; ++i) {
     const std::string name = "player" + std::to_string(i);
     server.add_account({.name = name, .password = name, .level = 10, .diamonds = 1'000'000});
     players.emplace_back(server.url()).log_in(name, name);
@@ -98,6 +102,29 @@ void ServerLoad(benchmark::State& state) {
   state.SetLabel(all.errors == 0 && p99 < kTargetMs ? "meets its target" : "MISSES ITS TARGET");
 }
 BENCHMARK(ServerLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same commands in the same order every time, for counting the server's instructions.
+void ServerCommands(benchmark::State& state) {
+  constexpr int kRounds = 10;
+  const TemporaryFolder data;
+  server::ServerOptions options = options_for(data);
+  options.clock = [] { return std::int64_t{1'767'000'000}; };
+  options.random_seed = 1;
+  server::Server server(options);
+  const std::vector<WireClient> players = log_in_players(server, 8);
+  int errors = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      for (const WireClient& player : players) {
+        send_round([&](int command, WireClient::Members data) {
+          if (player.send(command, data).status != 0) ++errors;
+        });
+      }
+    }
+  }
+  state.counters["errors"] = errors;
+}
+BENCHMARK(ServerCommands)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void ServerStartAndStop(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
