@@ -24,8 +24,10 @@ bool is(const Node& node) {
   return (dynamic_cast<const Classes*>(&node) || ...);
 }
 
+/// A layer that lets other touches through answers only on its own pictures, as a pull tab does.
 bool is_control(const Node& node) {
-  return node.is_touch_enabled() && (!is<Layer>(node) || is<Menu, ScrollView, TKScrollView>(node));
+  return node.is_touch_enabled() &&
+         (!is<Layer>(node) || !node.swallows_touches() || is<Menu, ScrollView, TKScrollView>(node));
 }
 
 /// The screen or popup that is the first to be offered a touch.
@@ -44,9 +46,16 @@ const Node* listener_of(const Node* node) {
   return node;
 }
 
-float weight_of(const Node& node, const Node* front) {
+/// A button only ever cancels a drag; a list scrolls, and a tab at the window's edge is pulled.
+bool takes_drags(const Node& control) {
+  return is<ScrollView, TKScrollView>(control) || (is<Layer>(control) && !is<Menu>(control));
+}
+
+float weight_of(const Node& node, const Node* front, Aim::Gesture gesture) {
   const Node* listener = listener_of(&node);
-  const float weight = listener && is_control(*listener) ? kControlWeight : kDrawingWeight;
+  const bool fits = listener && is_control(*listener) &&
+                    (gesture == Aim::Gesture::kTap || takes_drags(*listener));
+  const float weight = fits ? kControlWeight : kDrawingWeight;
   const bool covered = front && (!listener || listener->touch_priority() > front->touch_priority());
   return covered ? weight * kCoveredShare : weight;
 }
@@ -68,8 +77,8 @@ std::string class_of(const Node& node) {
   return name.substr(name.rfind(':') + 1);
 }
 
-Point Aim::choose(const std::vector<Node*>& shown) {
-  const std::vector<Target> targets = targets_among(shown);
+Point Aim::choose(const std::vector<Node*>& shown, Gesture gesture) {
+  const std::vector<Target> targets = targets_among(shown, gesture);
   if (targets.empty() || dice_.one_in(10)) return anywhere();
   const Target& target = dice_.weighted(targets);
   ++*target.tries;
@@ -80,7 +89,7 @@ Point Aim::choose(const std::vector<Node*>& shown) {
 
 Point Aim::anywhere() { return inside({{}, window_size()}); }
 
-std::vector<Aim::Target> Aim::targets_among(const std::vector<Node*>& shown) {
+std::vector<Aim::Target> Aim::targets_among(const std::vector<Node*>& shown, Gesture gesture) {
   const Node* front = front_layer(shown);
   const std::string place = front ? typeid(*front).name() : "";
   const Rect window{{}, window_size()};
@@ -91,7 +100,8 @@ std::vector<Aim::Target> Aim::targets_among(const std::vector<Node*>& shown) {
     const Rect area = node->window_bounds();
     if (!window.contains(area.centre()) || node->is_clipped_at(area.centre())) continue;
     int& tries = tries_[place + look];
-    targets.push_back({area, &tries, weight_of(*node, front) / static_cast<float>(1 + tries)});
+    targets.push_back(
+        {area, &tries, weight_of(*node, front, gesture) / static_cast<float>(1 + tries)});
   }
   return targets;
 }

@@ -16,10 +16,12 @@ std::string class_of(const Node& node);
 /// that it has tried least, which is what takes it to the far corners of the game.
 class Aim {
  public:
+  enum class Gesture { kTap, kDrag };
+
   explicit Aim(Dice& dice) : dice_(dice) {}
 
   /// `shown` holds every visible node, front first.
-  Point choose(const std::vector<Node*>& shown);
+  Point choose(const std::vector<Node*>& shown, Gesture gesture = Gesture::kTap);
   Point anywhere();
 
  private:
@@ -29,7 +31,7 @@ class Aim {
     float weight;
   };
 
-  std::vector<Target> targets_among(const std::vector<Node*>& shown);
+  std::vector<Target> targets_among(const std::vector<Node*>& shown, Gesture gesture);
   Point inside(const Rect& area);
 
   Dice& dice_;

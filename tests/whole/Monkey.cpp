@@ -5,6 +5,7 @@
 #include "games/base/LYGameBaseScene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/TextField.h"
+#include "story/player/LYStoryResult.h"
 #include "story/player/LYStoryScene.h"
 #include "tests/support/game_steps.h"
 #include "widgets/GWLoading.h"
@@ -96,7 +97,11 @@ void Monkey::look_around() {
     }
   }
   shown_ = game_.find_all([](Node&) { return true; });
-  for (Node* node : shown_) {
+  note_layers(shown_);
+}
+
+void Monkey::note_layers(const std::vector<Node*>& nodes) {
+  for (Node* node : nodes) {
     if (dynamic_cast<Layer*>(node)) layers_seen_.insert(class_of(*node));
   }
 }
@@ -113,7 +118,10 @@ void Monkey::check_progress() {
 void Monkey::tap() {
   const Point at = aim_.choose(shown_);
   log_line("monkey: taps %.0f, %.0f", at.x, at.y);
-  game_.tap(at);
+  game_.press(at);
+  // Some notes show only while the finger is down.
+  note_layers(game_.find_all([](Node& node) { return dynamic_cast<Layer*>(&node) != nullptr; }));
+  game_.release();
 }
 
 void Monkey::hammer() {
@@ -126,19 +134,24 @@ void Monkey::hammer() {
   }
 }
 
-/// Chance alone would close nearly every chapter before its end.
+/// Chance alone would close nearly every chapter before its end. The card at the end is left to
+/// the other inputs, as these taps would close it unseen.
 void Monkey::read_on() {
   const Point at = centre() + Point{0, dice_.between(-150, 60)};
   log_line("monkey: reads on at %.0f, %.0f", at.x, at.y);
-  for (int taps = dice_.between(10, 60); taps > 0; --taps) {
+  const auto is_reading = [this] {
+    return game_.find<LYStoryScene>() && !game_.find<LYStoryResult>();
+  };
+  for (int taps = dice_.between(10, 60); taps > 0 && is_reading(); --taps) {
     game_.tap(at);
     game_.step(dice_.between(0, 20));
   }
 }
 
 void Monkey::drag() {
-  const Point from = aim_.choose(shown_);
-  const Point to = aim_.anywhere();
+  const Point from = aim_.choose(shown_, Aim::Gesture::kDrag);
+  // Half of the drags go right across the window, as a tab at its edge must be pulled.
+  const Point to = dice_.one_in(2) ? aim_.anywhere() : centre() + (centre() - from);
   log_line("monkey: drags from %.0f, %.0f to %.0f, %.0f", from.x, from.y, to.x, to.y);
   if (dice_.one_in(2)) return game_.drag(from, to, dice_.between(1, 8));
   game_.press(from);

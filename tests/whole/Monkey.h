@@ -29,6 +29,7 @@ class Monkey {
   void give_input();
   void let_time_pass();
   void look_around();
+  void note_layers(const std::vector<Node*>& nodes);
   void check_progress();
 
   void tap();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/LYDataManager.h"
+#include "room/room_layout.h"
 #include "tests/whole/Monkey.h"
 #include "tests/whole/bad_weather.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kHourOfShakeGame = 22;
+constexpr int kBestMood = 100;
 constexpr int kInputsPerSitting = 600;
 constexpr std::size_t kLogBytesShown = 6000;
 
@@ -59,6 +61,11 @@ class MonkeyPlays : public Journey, public testing::WithParamInterface<Outing> {
     if (dice_.one_in(4)) {
       while (hour_of(game.now()) != kHourOfShakeGame) game.skip_time(kSecondsPerHour);
     }
+    // Days away leave a companion sulking, and then he reads no story; most sittings cheer him up.
+    const int mood = dice_.one_in(4) ? dice_.between(0, room::kLeastStoryMood - 1)
+                                     : dice_.between(room::kLeastStoryMood, kBestMood);
+    game.database().run("UPDATE companions SET mood = ?, mood_at = ?", mood,
+                        static_cast<std::int64_t>(game.now()));
     const bool poor = dice_.one_in(5);
     game.database().run("UPDATE players SET coins = ?, diamonds = ?, energy = ? WHERE level >= 5",
                         poor ? 30 : 50000, poor ? 1 : 2000, poor ? 3 : 100);
