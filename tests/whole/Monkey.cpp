@@ -70,7 +70,7 @@ void Monkey::give_input() {
       {&Monkey::tap, 70},
       {&Monkey::hammer, 6},
       {&Monkey::read_on, game_.find<LYStoryScene>() ? 30.f : 0},
-      {&Monkey::drag, 10},
+      {&Monkey::drag, 16},
       {&Monkey::hold, 2},
       {&Monkey::press_back, has_back_key_ ? 2.f : 0},
       {&Monkey::type, input().text_field() ? 120.f : 0},
