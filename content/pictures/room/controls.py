@@ -22,11 +22,15 @@ MOODS = (
 )
 
 
-def _bubble(symbol, words, colour, height=99):
+def _bubble(symbol, words, colour, height=99, label_above=False):
     film = radial((WHITE, 0.95), (lighter(colour, 0.7), 0.95), lighter(colour, 0.15))
-    return Picture(98, height, circle(49, 48, 45, film, line=3)
-                   + stroke("M15 40A35 35 0 0 1 36 15", WHITE, 5) + icon(symbol, 49, 42, 54)
-                   + ui.centred(ui.tag(66, 29, words), 49, height - 15))
+    body = (circle(49, 48, 45, film, line=3) + stroke("M15 40A35 35 0 0 1 36 15", WHITE, 5)
+            + icon(symbol, 49, 42, 54))
+    label = ui.tag(66, 29, words)
+    if label_above:
+        # This bubble opens over his head, which hides whatever lies below its middle.
+        return Picture(98, height + 60, placed(body, 0, 30) + ui.centred(label, 49, 15))
+    return Picture(98, height, body + ui.centred(label, 49, height - 15))
 
 
 def _mood_plate():
@@ -82,8 +86,9 @@ def bake(pack):
         pack.picture(f"{FOLDER}/{name}.png", picture)
 
     for name, look in GAME_BUBBLES.items():
-        add(f"qipao/m_{name}", _bubble(*look))
-        add(f"qipao/m_{name}1", ui.disabled(_bubble(*look)))
+        bubble = _bubble(*look, label_above=name == "ooxx")
+        add(f"qipao/m_{name}", bubble)
+        add(f"qipao/m_{name}1", ui.disabled(bubble))
     for name, look in OUTING_BUBBLES.items():
         add(f"qipao/m_{name}", _bubble(*look))
         add(f"qipao/m_{name}1", ui.pressed(_bubble(*look)))
