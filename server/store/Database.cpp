@@ -1,9 +1,15 @@
 #include "server/store/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <stop_token>
@@ -41,6 +47,22 @@ Json::StaticString lasting_name(const char* name) {
   static auto& names = *new std::unordered_set<std::string>;
   const std::scoped_lock lock(mutex);
   return Json::StaticString(names.emplace(name).first->c_str());
+}
+
+/// Makes the file if it is missing. SQLite gives the logs that it makes the file's own mode.
+void keep_private(const std::string& path) {
+  constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  const bool made_private = file >= 0 && ::fchmod(file, kOwnerOnly) == 0;
+  const int error = errno;
+  if (file >= 0) ::close(file);
+  if (!made_private) throw std::runtime_error(path + ": " + std::strerror(error));
+  for (const char* log : {"-wal", "-shm"}) {
+    std::error_code missing;
+    std::filesystem::permissions(
+        path + log, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        missing);
+  }
 }
 
 Json::Value current_row(sqlite3_stmt* statement, const std::vector<Json::StaticString>& columns) {
@@ -104,6 +126,8 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::string& path) : path_(path) {
+  // It holds the password hashes, whatever the umask or the folder's mode.
+  keep_private(path);
   sqlite3* connection = nullptr;
   // A Transaction lets one thread at a time use the connection, so SQLite need not lock it too.
   const int result =

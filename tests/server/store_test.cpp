@@ -1,8 +1,12 @@
 // The database file under a stream of commits.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "server/store/Database.h"
@@ -34,6 +38,35 @@ TEST(Store, TheLogIsCopiedIntoTheFileBesideTheCommits) {
   }
   EXPECT_GE(pages_in_file(), before + 1000);
   EXPECT_EQ(db.number("SELECT count(*) FROM notes"), 2000);
+}
+
+std::string mode_of(const std::string& path) {
+  std::ostringstream octal;
+  octal << std::oct << static_cast<int>(std::filesystem::status(path).permissions());
+  return octal.str();
+}
+
+TEST(Store, OnlyItsOwnerMayReadTheFileOrItsLogs) {
+  namespace fs = std::filesystem;
+  // A folder that anybody may read, under a umask that takes nothing away.
+  const mode_t umask_before = ::umask(0);
+  for (const bool left_by_earlier_release : {false, true}) {
+    const TemporaryFolder folder;
+    fs::permissions(folder.path(), fs::perms(0755));
+    const std::string path = folder / "store.db";
+    if (left_by_earlier_release) {
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        ::close(::open((path + suffix).c_str(), O_CREAT | O_WRONLY, 0644));
+      }
+    }
+    Database db(path);
+    db.run_script("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hash')");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      EXPECT_EQ(mode_of(path + suffix), "600")
+          << suffix << (left_by_earlier_release ? " left by an earlier release" : " made new");
+    }
+  }
+  ::umask(umask_before);
 }
 
 }  // namespace
