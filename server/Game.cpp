@@ -21,22 +21,26 @@ std::string database_path(const std::string& data_dir) {
   return data_dir + "/" + kDatabaseFile;
 }
 
-const char* explain_refused_seed(Status status) {
+const char* explain_refused_seed(Status status, bool credentials_passed) {
   switch (status) {
     case Status::kAccountExists:
       return "the account exists already";
     case Status::kNicknameTaken:
       return "the nickname is taken";
     case Status::kAccountLength:
-      return "an account name has 6 to 32 characters";
+      return "an account name has 6 to 18 letters or digits, as the login screen allows";
     case Status::kPasswordLength:
-      return "a password has 6 to 20 characters";
+      return "a password has 6 to 16 letters or digits, as the login screen allows";
     case Status::kLevelTooLow:
       return "the level must lie between the tutorial's end and the top level";
     case Status::kNoSuchCompanion:
       return "there is no such companion";
     default:
-      return "use only letters and digits, and no forbidden word";
+      return credentials_passed
+                 ? "the nickname is blank, too long, forbidden or holds a character that shows "
+                   "nothing"
+                 : "an account name and a password hold only the letters A to Z and a to z and "
+                   "the digits 0 to 9";
   }
 }
 
@@ -95,8 +99,10 @@ Json::Value Game::run(const Request& request, const Route& route) {
 }
 
 int Game::add_account(const AccountSeed& seed) {
+  bool credentials_passed = false;
   try {
     check_credentials(seed.name, seed.password);
+    credentials_passed = true;
     const std::string hash = hasher_.hash(seed.password);
     Transaction transaction(database_);
     World world = world_now();
@@ -105,7 +111,7 @@ int Game::add_account(const AccountSeed& seed) {
     return id;
   } catch (const Refusal& refusal) {
     throw std::runtime_error("cannot add " + seed.name + ": " +
-                             explain_refused_seed(refusal.status));
+                             explain_refused_seed(refusal.status, credentials_passed));
   }
 }
 

@@ -71,9 +71,11 @@ int main(int argc, char** argv) try {
       ->type_name("HOST:PORT");
   app.add_option("--data-dir", options.data_dir, "Where the database is kept")->type_name("DIR");
   CLI::App* add = app.add_subcommand(
-      "add-account", "Add an account that is past the tutorial; the password is read from stdin");
+      "add-account",
+      "Add an account that is past the tutorial; its password, 6 to 16 letters or digits, is read "
+      "from stdin");
   add->fallthrough();
-  add->add_option("NAME", seed.name, "The account's name")->required();
+  add->add_option("NAME", seed.name, "The account's name: 6 to 18 letters or digits")->required();
   add->add_option("--level", seed.level, "Its level, 5 or more");
   CLI11_PARSE(app, argc, argv);
 

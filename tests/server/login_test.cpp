@@ -74,6 +74,54 @@ TEST_F(Login, ACompanionKeepsANewNameUnlessItIsUnfit) {
   EXPECT_EQ(player.call(903, {{"pet_id", 101}})["pet_info"]["pet_name"], "小墨");
 }
 
+TEST_F(Login, NamesThatShowNothingOrDisguiseThemselvesAreRefused) {
+  WireClient guest = stranger();
+  guest.log_in_as_guest("device");
+  const WireClient player = join();
+  const std::pair<std::string, int> cases[] = {
+      {" ", 1004},          {"\u3000\u3000", 1004},   {"\t\u00A0\u2028", 1004},
+      {"\u202E", 1005},     {"小\u200B墨", 1005},     {"小墨\u0085", 1005},
+      {"\uFEFF小墨", 1005}, {"小墨\U000E0041", 1005}, {"小\U0001343F墨", 1005}};
+  for (const auto& [name, status] : cases) {
+    EXPECT_EQ(refusal(guest, 904, {{"account", "device"}, {"nickname", name}, {"gender", 1}}),
+              status)
+        << name;
+    EXPECT_EQ(refusal(player, 103, {{"pet_id", 101}, {"pet_name", name}}), status) << name;
+  }
+  EXPECT_EQ(name_player(guest, "device", " 小墨"), 0);
+  EXPECT_EQ(guest.log_in_as_guest("device")["base_info"]["nickname"], " 小墨");
+  player.call(103, {{"pet_id", 101}, {"pet_name", "小墨"}});
+  EXPECT_EQ(player.call(903, {{"pet_id", 101}})["pet_info"]["pet_name"], "小墨");
+}
+
+TEST_F(Login, AddedAccountsKeepToTheLoginScreensRules) {
+  const struct {
+    std::string name, password, nickname, complaint;
+  } cases[] = {
+      {std::string(18, 'a'), std::string(16, '1'), "", ""},
+      {"abc12", kPassword, "", "6 to 18 letters or digits"},
+      {std::string(19, 'b'), kPassword, "", "6 to 18 letters or digits"},
+      {"someone", "short", "", "6 to 16 letters or digits"},
+      {"someone", std::string(17, '1'), "", "6 to 16 letters or digits"},
+      {"some_one", kPassword, "", "only the letters A to Z and a to z and the digits 0 to 9"},
+      {"帳號帳號", kPassword, "", "only the letters A to Z and a to z and the digits 0 to 9"},
+      {"someone", "open sesame", "", "only the letters A to Z and a to z and the digits 0 to 9"},
+      {"someone", "opensesame\r", "", "only the letters A to Z and a to z and the digits 0 to 9"},
+      {"someone", kPassword, "\u3000", "the nickname is blank"},
+  };
+  for (const auto& [name, password, nickname, complaint] : cases) {
+    try {
+      server->add_account({.name = name, .password = password, .nickname = nickname});
+      EXPECT_EQ(complaint, "");
+      EXPECT_EQ(stranger().log_in(name, password)["base_info"]["level"], 5);
+    } catch (const std::runtime_error& refused) {
+      EXPECT_THAT(refused.what(), testing::HasSubstr(complaint)) << name << " " << password;
+      EXPECT_NE(complaint, "") << refused.what();
+    }
+  }
+  EXPECT_EQ(db.number("SELECT count(*) FROM players WHERE password_hash NOT NULL"), 1);
+}
+
 TEST_F(Login, AnExpiredSessionIsRenewedButAReplacedOneIsNot) {
   const WireClient first = join({.name = "someone"});
   now += 8 * kDay;

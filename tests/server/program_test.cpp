@@ -58,6 +58,19 @@ TEST(Program, AddsAnAccountWhileServingAndStopsCleanly) {
   EXPECT_EQ(running.stop(SIGTERM), 0);
 }
 
+TEST(Program, SaysWhyItRefusesAnAccountThatCouldNeverLogIn) {
+  const TemporaryFolder data;
+  const std::string command = "echo " + std::string(kPassword) + " | " + program(data) +
+                              " add-account " + std::string(19, 'a') + " 2>&1";
+  std::FILE* output = popen(command.c_str(), "r");
+  std::string said(200, '\0');
+  said.resize(std::fread(said.data(), 1, said.size(), output));
+  EXPECT_NE(pclose(output), 0);
+  EXPECT_EQ(said, "heartroom-server: cannot add " + std::string(19, 'a') +
+                      ": an account name has 6 to 18 letters or digits, as the login screen "
+                      "allows\n");
+}
+
 TEST(Program, KeepsEveryAcknowledgedChangeWhenKilled) {
   const TemporaryFolder data;
   ASSERT_EQ(add_account_by_command(data), 0);
