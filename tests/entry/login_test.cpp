@@ -86,6 +86,16 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.tap_text("遊客登入");
   game.tap_picture("st_start1.png");
   game.cancel_box("昵稱不能空白");
+  for (const char* blank : {" ", "\u3000\u3000"}) {
+    game.type_nickname(blank);
+    game.tap_picture("st_start1.png");
+    game.cancel_box("昵稱不能空白");
+  }
+  for (const char* disguised : {"\u202E雨小", "小\u200B雨"}) {
+    game.type_nickname(disguised);
+    game.tap_picture("st_start1.png");
+    game.confirm_box("昵稱中含有非法字符");
+  }
   game.type_nickname("大笨蛋");
   game.tap_picture("st_start1.png");
   game.confirm_box("昵稱中含有非法字符");

@@ -42,6 +42,24 @@ TEST(Nickname, LimitsDependOnTheKindsOfCharacter) {
   }
 }
 
+TEST(Nickname, BlankOrDisguisedNamesAreRefusedForPlayerAndCompanion) {
+  const std::pair<std::string, std::string> cases[] = {{" ", kBlankName},
+                                                       {"\u3000\u3000", kBlankName},
+                                                       {"\t\u00A0", kBlankName},
+                                                       {"\u202E", kIllegalName},
+                                                       {"小\u200B墨", kIllegalName},
+                                                       {"ab\u0085", kIllegalName},
+                                                       {"小墨\uFEFF", kIllegalName},
+                                                       {"\U000E0041小墨", kIllegalName},
+                                                       {"小墨", ""},
+                                                       {" 小墨 ", ""}};
+  for (const NameLimits& limits : {kNicknameLimits, kCompanionNameLimits}) {
+    for (const auto& [name, complaint] : cases) {
+      EXPECT_EQ(complaint_about(name, limits), complaint) << name << " " << limits.most_bytes;
+    }
+  }
+}
+
 TEST(EnergyCountdown, BorrowsAMinuteAndStartsOverAtZero) {
   const struct {
     EnergyCountdown before;

@@ -220,8 +220,13 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   game.tap_picture("m_changename.png");
   EXPECT_THAT(game.corners_that_miss(game.wait_for<LYMainTextField>(), "st_dikuang.png"),
               testing::IsEmpty());
-  for (const auto& [name, complaint] :
-       {std::pair{"", "昵稱不能空白"}, {"abcdefghijk", "不超過16位"}, {"一二三四", "非法字符"}}) {
+  for (const auto& [name, complaint] : {std::pair{"", "昵稱不能空白"},
+                                        {" ", "昵稱不能空白"},
+                                        {"\u3000\u3000", "昵稱不能空白"},
+                                        {"abcdefghijk", "不超過16位"},
+                                        {"一二三四", "非法字符"},
+                                        {"\u202E言阿", "非法字符"},
+                                        {"阿\u200B言", "非法字符"}}) {
     type_name(game, name);
     game.confirm_box(complaint);
   }
