@@ -230,6 +230,8 @@ TEST(SearchRanges, NeedALowerBoundAndEndAboveIt) {
       {"18", "", {{18, 19}}},
       {"", "60", {}},
       {"0", "60", {}},
+      {"00", "60", {{0, 60}}},
+      {"00", "", {{0, 0}}},
       {"99999999999", "", {{999, 1000}}},
   };
   for (const auto& [from, to, range] : cases) {
