@@ -69,7 +69,7 @@ void LYDataManager::show_session_box(int status, GWMessageBoxDelegate* delegate,
                                      GW_BUTTON_TYPE type) {
   GWLoading::stop();
   // Only the barred login leaves the player on his screen for good.
-  if (!delegate) ScreenLayer::release_waiting_screens(*running_scene(), status);
+  if (!delegate) ScreenLayer::unlock_waiting_screens(*running_scene());
   GWMessageBox::show(TKAppUtils::http_error_message_with_status_code(status),
                      {.type = type, .delegate = delegate, .z = kSessionBoxDepth});
   net().stop_tick();

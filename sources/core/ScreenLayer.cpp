@@ -30,6 +30,11 @@ void ScreenLayer::release_waiting_screens(Node& root, int status) {
   }
 }
 
+void ScreenLayer::unlock_waiting_screens(Node& root) {
+  if (auto* screen = dynamic_cast<ScreenLayer*>(&root)) screen->unlock_();
+  for (const Ref<Node>& child : std::vector(root.children())) unlock_waiting_screens(*child);
+}
+
 void ScreenLayer::on_reply(Command command, NoticeHandler handler) {
   observe(reply_notification(command), [handler = std::move(handler)](const Notice& notice) {
     GWLoading::stop();
@@ -39,6 +44,7 @@ void ScreenLayer::on_reply(Command command, NoticeHandler handler) {
 
 void ScreenLayer::show_request_errors(RequestErrorOptions options) {
   on_request_failed_ = options.also;
+  unlock_ = options.also;
   observe(notification::kHttpError, [options](const Notice& error) {
     options.also();
     GWMessageBox* box = show_status_box(error.number, options.z);
@@ -48,6 +54,7 @@ void ScreenLayer::show_request_errors(RequestErrorOptions options) {
 
 void ScreenLayer::on_request_error(const Handler<int>& handler) {
   on_request_failed_ = handler;
+  unlock_ = nullptr;
   observe(notification::kHttpError,
           [this](const Notice& error) { on_request_failed_(error.number); });
 }
@@ -67,6 +74,7 @@ void ScreenLayer::on_exit() {
   cancel_timers();
   stop_observing_all();
   on_request_failed_ = nullptr;
+  unlock_ = nullptr;
   purge_unused_pictures();
 }
 

@@ -11,7 +11,7 @@ struct RequestErrorOptions {
   /// Where the box's centre lies, as a fraction of the window's height.
   float height = 0.5f;
   /// Undoes what the screen locked for the request. It runs before the box is shown, and also when
-  /// the data store gives up on a reply and tells the player itself.
+  /// the data store gives up on a reply or answers it with a box of its own.
   Callback also;
 };
 
@@ -26,6 +26,9 @@ class ScreenLayer : public Layer {
  public:
   /// Tells every screen at or below `root` of a failure that the data store shows by itself.
   static void release_waiting_screens(Node& root, int status);
+  /// Lets every screen at or below `root` undo what it locked for a request whose answer is a box
+  /// of the data store's. The screens are not told of a failure, so none adds a box of its own.
+  static void unlock_waiting_screens(Node& root);
 
   /// The Back key, which is ignored during the tutorial and while a popup lies on the scene.
   void on_back() override;
@@ -56,6 +59,7 @@ class ScreenLayer : public Layer {
   void openKeypadEnabled() { set_back_enabled(true); }
 
   Handler<int> on_request_failed_;
+  Callback unlock_;
 };
 
 }  // namespace heartroom

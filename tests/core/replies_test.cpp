@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/net/reply_handlers.h"
 #include "core/net/reply_notices.h"
 #include "tests/core/CoreFixture.h"
@@ -96,6 +98,9 @@ TEST_F(Replies, CountdownsAndMembershipDaysAreDerived) {
   EXPECT_EQ(store().getTiliMinute(), 6);
   EXPECT_EQ(store().getTiliSecond(), 1);
   EXPECT_EQ(player().getAdd_Mode_Seconds(), -5);
+  reply(104, R"({"base_info":{"add_energy_seconds":-2147483648,"mood_change_left_seconds":-5}})");
+  EXPECT_EQ(player().getAdd_Energy_Seconds(), std::numeric_limits<int>::min());
+  EXPECT_EQ(player().getAdd_Mode_Seconds(), -20);
 
   const int cases[][3] = {{1, 86401, 1}, {1, 86400, 0}, {0, 999999, 0}, {1, -999999, 0}};
   for (const auto& [grade, seconds, days] : cases) {

@@ -22,6 +22,20 @@ class Probe : public ScreenLayer {
   void keyBackClicked() override { ++backs; }
 };
 
+/// A screen that shows its own box for each failure it is told of.
+class BoxingProbe : public ScreenLayer {
+ public:
+  int told = 0;
+
+ private:
+  void on_enter() override {
+    on_request_error([this](int status) {
+      ++told;
+      show_status_box(status);
+    });
+  }
+};
+
 class Session : public CoreFixture {
  protected:
   Session() { stage.show(screen); }
@@ -88,12 +102,16 @@ TEST_F(Session, ARenewalWithoutThePlayerRecordIsAnError) {
 }
 
 TEST_F(Session, ABarredLoginOnlyTellsThePlayer) {
+  const auto* boxing = stage.show(make<BoxingProbe>());
   GWLoading::showLoading();
   refuse(1001);
+  EXPECT_FALSE(GWLoading::isLoading());
   EXPECT_THAT(stage.texts(), ElementsAre("用戶被禁止登錄"));
-  answer_box();
-  EXPECT_TRUE(is_free());
+  EXPECT_EQ(boxing->told, 0);
+  // What the other screen locked for its request is undone all the same.
   EXPECT_EQ(screen->failures, 1);
+  answer_box();
+  EXPECT_EQ(running_scene()->children().size(), 2u);
   EXPECT_FALSE(director().is_quitting());
 }
 

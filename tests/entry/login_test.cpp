@@ -48,6 +48,7 @@ TEST_P(LoginRoad, NewGuestGivesANameOnceAndKeepsIt) {
   EXPECT_EQ(player().getNickname(), "小雨&晴");
   EXPECT_EQ(player().getGender(), 2);
   EXPECT_THAT(game.log(), Not(HasSubstr(device_id())));
+  EXPECT_THAT(game.log(), HasSubstr("========Customid:********========="));
 }
 
 TEST_P(LoginRoad, RegisteredAccountIsFilledInAfterARestart) {

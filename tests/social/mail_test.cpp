@@ -29,7 +29,10 @@ TEST_P(MailAtWidth, CoinsAreTakenAndANoteIsAnsweredOnPaidPaper) {
   const unsigned coins = player().getCoin();
   const unsigned diamonds = player().getGold();
   press("m_xinxiang.png");
-  EXPECT_TRUE(game.shows_text("您有1封未讀郵件"));
+  const auto* unread = dynamic_cast<Label*>(game.find_text("您有1封未讀郵件"));
+  ASSERT_TRUE(unread);
+  EXPECT_EQ(unread->style().outline, 2.5f);
+  EXPECT_EQ(unread->style().outline_colour, kWhite);
   press("e_lingqu_normal.png");
   EXPECT_EQ(player().getCoin(), coins + 500);
   EXPECT_TRUE(game.shows_text("您有0封未讀郵件"));

@@ -1,6 +1,7 @@
 #include "core/model/LYPlayerInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/notification_names.h"
 #include "utils/prelude.h"
@@ -13,8 +14,11 @@ constexpr int kCountdownLead = 15;
 
 int days_left(int seconds) { return seconds > 1 ? (seconds - 1) / kSecondsPerDay : 0; }
 
-/// The game's countdowns run a little ahead of the server's.
-int countdown(const JsonNode& seconds) { return std::max(seconds.as_int(), 0) - kCountdownLead; }
+/// The game's countdowns run a little ahead of the server's, below zero too.
+int countdown(const JsonNode& seconds) {
+  return std::max(seconds.as_int(), std::numeric_limits<int>::min() + kCountdownLead) -
+         kCountdownLead;
+}
 
 }  // namespace
 

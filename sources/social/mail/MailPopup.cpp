@@ -32,8 +32,6 @@ constexpr double kStateX = -240;
 constexpr double kActionX = 220;
 constexpr double kTextDrop = 0.002;
 constexpr float kRowStretch = 1.5f;
-/// Any thicker, and it fills the gaps between the bold face's strokes.
-constexpr float kHeadingOutline = 0.4f;
 
 Ref<Label> counter(float size, Size box, float outline, Colour outline_colour) {
   return Label::create("", {.font = kUiFont,
@@ -75,7 +73,7 @@ MailPopup::MailPopup(MailOpener opener, const Style& style)
 
 void MailPopup::init_UI_view() {
   add(Sprite::create("pic/email/e_bgkuang.png"), {.at = kBoard});
-  unread_label_ = add(counter(35, {624, 50}, kHeadingOutline, kWhite), {.at = kUnreadLabel});
+  unread_label_ = add(counter(35, {624, 50}, 2.5f, kWhite), {.at = kUnreadLabel});
   page_label_ = add(counter(36, {100, 50}, 1.8f, kYellow), {.at = kPageLabel});
   add(Sprite::create(style_.own_tab_picture), {.at = style_.own_tab});
   Menu* menu = add(Menu::at_origin(kButtonPriority));
