@@ -156,8 +156,8 @@ void LYDataManager::initialize_clothes_temp(int pet) {
 
 void LYDataManager::wear_clothes_temp() {
   clothes_.mark(cur_pet_clothes_, LYClothesItem::kNotWorn);
-  clothes_.mark(clothes_temp_, get_current_manpet_id());
-  cur_pet_clothes_ = clothes_temp_;
+  clothes_.mark(clothes_temp_.outfit(), get_current_manpet_id());
+  cur_pet_clothes_ = clothes_temp_.outfit();
 }
 
 void LYDataManager::config_zg_info(const JsonNode& value) {

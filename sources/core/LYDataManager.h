@@ -137,7 +137,7 @@ class LYDataManager : public Actor, public LYNetManagerDelegate, public GWMessag
   /// What he wears.
   const Outfit& getCurPetClothes() const { return cur_pet_clothes_; }
   /// What he tries on in the shop, and what a save sends.
-  Outfit& getClothesTemp() { return clothes_temp_; }
+  TrialOutfit& getClothesTemp() { return clothes_temp_; }
   /// The look that the server last saved for him; never with a suit.
   const Outfit& getReviewTemp() const { return review_temp_; }
   void setReviewTemp(const Outfit& outfit) { review_temp_ = outfit; }
@@ -268,7 +268,7 @@ class LYDataManager : public Actor, public LYNetManagerDelegate, public GWMessag
   std::map<std::string, int> news_;
 
   Outfit cur_pet_clothes_;
-  Outfit clothes_temp_;
+  TrialOutfit clothes_temp_;
   Outfit review_temp_;
   int clothes_flag_ = 0;
   PrankCounts prank_marks_;

@@ -18,13 +18,25 @@ using testing::Not;
 constexpr int kCoat = 20001;
 constexpr int kCoatPrice = 1200;
 constexpr int kOwnTop = 30001;
+/// For level 9 and above.
+constexpr int kLockedHair = 10006;
 constexpr Spot kExchangeButton{260, 0.965};
 
-void open_shop(Player& game) {
-  game.enter_room();
+/// From the room.
+void walk_into_shop(Player& game) {
   game.tap_picture("m_guangjie.png");
   game.wait_for<LYGuangJieLayer>();
   game.run_for(1);
+}
+
+void open_shop(Player& game) {
+  game.enter_room();
+  walk_into_shop(game);
+}
+
+/// Gives the player a piece behind the game's back, worn by `wearer` or by no one (0).
+void give_piece(Player& game, int user, int id, int wearer = 0) {
+  game.database().run("INSERT INTO garments VALUES (?, ?, ?)", user, id, wearer);
 }
 
 void tap_garment(Player& game, int id) { game.tap_picture(format("icon%d.png", id)); }
@@ -140,17 +152,72 @@ TEST_F(Shop, ASecondTouchTakesAPieceOffAndALockedOneIgnoresTouches) {
   EXPECT_THAT(game.wire().last(804).data, HasSubstr(R"("pet_id":-1)"));
 }
 
-TEST_F(Shop, ReviewPutsTheSavedLookBackUnlessItCouldNotBeFetched) {
+TEST_F(Shop, ReviewPutsTheSavedLookBackButNeverAnotherCompanions) {
+  auto account = account_at_level(8);
+  account.companions = {101, 102};
+  give_piece(game, game.add_account(account), kCoat, 101);
+  game.log_in();
   for (const bool fetched : {true, false}) {
-    fetched ? void(game.add_account(account_at_level(8))) : game.wire().fail_next(802);
-    game.log_in();
-    open_shop(game);
+    if (!fetched) game.wire().fail_next(802);
+    game.enter_room(fetched ? 101 : 102);
+    walk_into_shop(game);
     if (!fetched) game.confirm_box();
     game.tap_picture("gj_shangyi3.png");
     tap_garment(game, kOwnTop + 1);
     game.tap_picture("gj_huigu1.png");
     EXPECT_EQ(figure_wears(game, kOwnTop), fetched);
+    EXPECT_EQ(figure_wears(game, kCoat), fetched);
+    if (fetched) {
+      go_back();
+      confirm_and_return_to_room();
+      game.press_back();
+      game.wait_for_hub();
+    }
   }
+}
+
+TEST_F(Shop, APiecePutBackFromTheSavedLookIsNeverCharged) {
+  auto account = account_at_level(8);
+  account.coins = 0;
+  const int user = game.log_in(account);
+  game.enter_room();
+  // Bought on another device, so this one still offers it for sale.
+  give_piece(game, user, kCoat, 101);
+  walk_into_shop(game);
+  game.tap_picture("gj_huigu1.png");
+  EXPECT_TRUE(figure_wears(game, kCoat));
+  save();
+  confirm_and_return_to_room();
+  EXPECT_TRUE(figure_wears(game, kCoat));
+  EXPECT_EQ(player().getCoin(), 0);
+}
+
+TEST_P(ShopAtWidth, AnOwnedPieceAboveThePlayersLevelCanBeWorn) {
+  const int user = game.add_account(account_at_level(8));
+  give_piece(game, user, kLockedHair);
+  game.log_in(GetParam());
+  open_shop(game);
+  tap_garment(game, kLockedHair);
+  EXPECT_TRUE(figure_wears(game, kLockedHair));
+  game.screenshot("shop-owned-above-level");
+  save();
+  confirm_and_return_to_room();
+  EXPECT_TRUE(figure_wears(game, kLockedHair));
+}
+
+TEST_F(Shop, AfterAFailedSaveOnlyTheLessonSendsAnUnchangedOutfitAgain) {
+  enter_with(0);
+  game.wire().fail_next(804);
+  save();
+  game.confirm_box();
+  save();
+  game.settle();
+  EXPECT_THAT(game.wire().commands(), ElementsAre(804));
+
+  // Saving is the lesson's only way out of the shop.
+  post(tutorial::kSaveOutfit, static_cast<int>(tutorial::ShopStep::kMall));
+  game.wait_for_text("保存成功");
+  EXPECT_THAT(game.wire().commands(), ElementsAre(804, 804, 801));
 }
 
 TEST_F(Shop, TheSkinIsSavedWithTheOutfit) {

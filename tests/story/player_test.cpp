@@ -170,15 +170,16 @@ TEST_F(Story, LeavingFastModeAndTappingSkipsNoLineAndEndsOnlyOnce) {
   EXPECT_EQ(game.wire().count(306), 1);
 }
 
-TEST_F(Story, NothingAdvancesUnderTheLogAndClosingItEndsTheMode) {
+TEST_F(Story, UnderTheLogOnlyTheAdvanceAlreadyDueComesAndClosingItEndsTheMode) {
   begin();
   game.tap_picture("qj_kuaijin1.png");
   game.run_for(0.3f);
   game.tap_picture("qj_huikan1.png");
-  game.run_for(3);
+  game.run_for(5);
+  EXPECT_EQ(game.said(), game.line(1).getSaid());
   game.tap_picture("qj_fanhui1.png");
   game.run_for(3);
-  EXPECT_EQ(game.said(), game.line(0).getSaid());
+  EXPECT_EQ(game.said(), game.line(1).getSaid());
 }
 
 TEST_F(Story, AfterAFailedEndingTheQuitBoxStillLeadsOut) {

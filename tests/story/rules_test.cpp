@@ -33,19 +33,37 @@ TEST(StoryLine, HasEitherChoicesOrANextLine) {
 
 TEST(ChapterRewards, StayInTheirRangesAndAChanceOfZeroNeverPays) {
   const StageDriver stage;
-  const auto row = read_row(R"({"minexp":10,"maxexp":13,"mingold":50,"maxgold":50,"diamond":3,
-                                "rand_diamond":0,"rand_cg":0.3})");
-  std::set<int> exp;
-  int pictures = 0;
-  for (int i = 0; i < 100'000; ++i) {
-    const ChapterRewards rewards = roll_rewards(*row);
-    ASSERT_EQ(rewards.coins, 50);
-    ASSERT_EQ(rewards.diamonds, 0);
-    exp.insert(rewards.exp);
-    pictures += rewards.picture;
+  constexpr int kRolls = 100'000;
+  // The percentile may equal the chance, so a chance of 0.3 pays 31 times in 100.
+  struct Case {
+    const char* chances;
+    int diamonds_paid;
+    int pictures;
+  };
+  const Case cases[] = {{R"("rand_diamond":0,"rand_cg":0.3)", 0, 31'000},
+                        {R"("rand_diamond":0.3,"rand_cg":0)", 31'000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chances);
+    const auto row = read_row(
+        format(R"({"minexp":10,"maxexp":13,"mingold":50,"maxgold":50,"diamond":3,%s})", c.chances)
+            .c_str());
+    std::set<int> exp;
+    std::set<int> diamonds;
+    int diamonds_paid = 0;
+    int pictures = 0;
+    for (int i = 0; i < kRolls; ++i) {
+      const ChapterRewards rewards = roll_rewards(*row);
+      ASSERT_EQ(rewards.coins, 50);
+      exp.insert(rewards.exp);
+      diamonds.insert(rewards.diamonds);
+      diamonds_paid += rewards.diamonds > 0;
+      pictures += rewards.picture;
+    }
+    EXPECT_THAT(exp, testing::ElementsAre(10, 11, 12));
+    EXPECT_THAT(diamonds, testing::IsSubsetOf({0, 3}));
+    EXPECT_NEAR(diamonds_paid, c.diamonds_paid, c.diamonds_paid / 50);
+    EXPECT_NEAR(pictures, c.pictures, c.pictures / 50);
   }
-  EXPECT_THAT(exp, testing::ElementsAre(10, 11, 12));
-  EXPECT_NEAR(pictures, 31'000, 500);
 }
 
 TEST(ChapterEnding, SendsItsCommandsInOrder) {

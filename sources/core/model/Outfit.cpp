@@ -23,4 +23,11 @@ void Outfit::wear(int id) {
   if (const auto part = part_of(id)) ids_[index_of(*part)] = id;
 }
 
+void TrialOutfit::dress(int id, bool put_back) {
+  const auto part = part_of(id);
+  if (!part) return;
+  outfit_.wear(id);
+  put_back_[index_of(*part)] = put_back;
+}
+
 }  // namespace heartroom

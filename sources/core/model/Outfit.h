@@ -50,4 +50,32 @@ class Outfit {
   std::array<int, kClothesParts.size()> ids_{};
 };
 
+/// What a companion tries on in the shop. A piece put back from the look that the server saved for
+/// him is his already, whatever the catalogue says, so it never counts as unbought.
+class TrialOutfit {
+ public:
+  TrialOutfit() = default;
+  /// Tries the outfit on as it is, with nothing put back.
+  TrialOutfit(const Outfit& outfit) : outfit_(outfit) {}
+
+  const Outfit& outfit() const { return outfit_; }
+  int operator[](Clothes_Type part) const { return outfit_[part]; }
+  const auto& ids() const { return outfit_.ids(); }
+
+  /// Puts the id on its own part, as a piece of the catalogue; an id of no part is ignored.
+  void wear(int id) { dress(id, false); }
+  /// Puts the id on its own part as one of his own.
+  void put_back(int id) { dress(id, true); }
+  bool is_put_back(Clothes_Type part) const { return put_back_[index_of(part)]; }
+
+  /// Compares what is worn, whatever was put back.
+  bool operator==(const Outfit& other) const { return outfit_ == other; }
+
+ private:
+  void dress(int id, bool put_back);
+
+  Outfit outfit_;
+  std::array<bool, kClothesParts.size()> put_back_{};
+};
+
 }  // namespace heartroom

@@ -63,7 +63,10 @@ class LYShangChengTableView : public ClothesList {
  private:
   Records<LYClothesItem> pieces_of(Clothes_Type part) const override;
   bool lights_button(const LYClothesItem& item) const override { return !item.is_owned(); }
-  bool can_touch(const LYClothesItem& item) const override { return item.getLevel() <= level_; }
+  /// A level lock keeps him from buying a piece, never from wearing one that he owns.
+  bool can_touch(const LYClothesItem& item) const override {
+    return item.is_owned() || item.getLevel() <= level_;
+  }
   void decorate_row(Node& cell, const LYClothesItem& item) const override;
   void try_on_first(const LYClothesItem& item) override { frame_first_row(toggle(item)); }
 

@@ -97,7 +97,8 @@ void LYGuangJieLayer::on_enter() {
   observe(notification::kRestoreButton,
           [this](const Notice& part) { part_buttons_->set_lit(part_in(part), false); });
 
-  // What is left from an earlier visit may be another companion's.
+  // A look left from an earlier visit may be another companion's, and Review would dress him in it
+  // as his own.
   store().setReviewTemp({});
   net().http_802_review_dress(user_id(), companion_);
 }
@@ -207,7 +208,7 @@ void LYGuangJieLayer::review() {
     if (saved.is_bare(part)) continue;
     if (view_ == ShopView::kMall) part_buttons_->make_all_plain();
     post(notification::kChangeClothes, saved[part]);
-    store().getClothesTemp().wear(saved[part]);
+    store().getClothesTemp().put_back(saved[part]);
   }
   list_->show_part(selected_part_);
 }
@@ -262,9 +263,9 @@ void LYGuangJieLayer::send_outfit_alone() {
 void LYGuangJieLayer::send_outfit() { net().http_801_update_dress(user_id(), companion_); }
 
 void LYGuangJieLayer::save_without_buying() {
-  Outfit& on_trial = store().getClothesTemp();
-  on_trial = reverted(on_trial, store().getCurPetClothes(), store().getClothes());
-  figure_->dress(on_trial);
+  TrialOutfit& on_trial = store().getClothesTemp();
+  on_trial = reverted(on_trial.outfit(), store().getCurPetClothes(), store().getClothes());
+  figure_->dress(on_trial.outfit());
   refresh_after_purchase();
   send_outfit_alone();
 }

@@ -2,11 +2,11 @@
 
 namespace heartroom {
 
-Money price_of(const Outfit& on_trial, const LYClothes& catalogue) {
+Money price_of(const TrialOutfit& on_trial, const LYClothes& catalogue) {
   Money price;
-  for (const int id : on_trial.ids()) {
-    const auto item = catalogue.find(id);
-    if (!item || item->is_owned()) continue;
+  for (const Clothes_Type part : kClothesParts) {
+    const auto item = catalogue.find(on_trial[part]);
+    if (!item || item->is_owned() || on_trial.is_put_back(part)) continue;
     price.coins += item->getCoin();
     price.diamonds += item->getGold();
   }

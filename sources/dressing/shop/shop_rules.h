@@ -18,7 +18,7 @@ struct Money {
 };
 
 /// What the pieces of `on_trial` that are not owned yet cost together.
-Money price_of(const Outfit& on_trial, const LYClothes& catalogue);
+Money price_of(const TrialOutfit& on_trial, const LYClothes& catalogue);
 
 /// `on_trial` with every piece that has a price, bought or not, put back to what was worn.
 Outfit reverted(const Outfit& on_trial, const Outfit& worn, const LYClothes& catalogue);

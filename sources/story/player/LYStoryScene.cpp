@@ -250,8 +250,7 @@ void LYStoryScene::show_result(const Notice& reply) {
 void LYStoryScene::toggle_mode(ReadingMode mode) {
   set_mode(ending_ || mode == mode_ ? ReadingMode::kByTap : mode);
   if (mode_ == ReadingMode::kLog) {
-    // The story must not move on, let alone end, under the log.
-    cancel(&LYStoryScene::getIndex);
+    // An advance that the mode had already called for still comes; no later one does.
     add(LYLabelColorLayer::create_with_index(recorder_.unfinished_page()),
         {.z = kLogDepth, .tag = kLogTag});
   } else if (mode_ != ReadingMode::kByTap) {
