@@ -213,6 +213,25 @@ TEST_F(Daily, ATapWhereTheCloseButtonCoversTheExtraSignInOnlyCloses) {
   EXPECT_EQ(game.wire().count(109), 0);
 }
 
+TEST_F(Daily, APullCutShortByAnotherSceneLetsTheHandleGo) {
+  game.log_in(account_at_level(6));
+  const Node& handle = game.wait_for_picture("r_rtn_normal.png");
+  const Point held = handle.window_bounds().centre();
+  game.press(held);
+  game.move_finger(held - Point{100, 0});
+  EXPECT_LT(handle.position().x, window_size().width);
+  director().push(Scene::create());
+  game.step();
+  game.release();
+  director().pop();
+  rest(game, 0.8f);
+  EXPECT_FLOAT_EQ(handle.position().x, window_size().width);
+  EXPECT_FALSE(game.shows_picture("r_elem_jj.png"));
+
+  game.drag(centre(), centre() - Point{100, 0});
+  EXPECT_FLOAT_EQ(handle.position().x, window_size().width);
+}
+
 TEST_F(Daily, ASignInThatRaisesTheLevelIsCelebrated) {
   const int user = open_calendar(game);
   game.database().run("UPDATE players SET level = 6 WHERE id = ?", user);
