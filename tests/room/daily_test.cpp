@@ -12,6 +12,7 @@ namespace heartroom {
 namespace {
 
 constexpr char kTick[] = "ui_right.png";
+constexpr char kCover[] = "login_reward_disable.png";
 constexpr Spot kQuizDraw{225, 0.33};
 constexpr Spot kSecondMissionDraw{220, 0.646};
 
@@ -194,6 +195,21 @@ TEST_F(Daily, AFailedSignInWaitsForTheCalendarToBeOpenedAgain) {
 
   game.tap(Spot{0, 0.1});
   EXPECT_FALSE(game.find<LYLoginRewardLayer>());
+}
+
+TEST_F(Daily, AnExtraSignInTicksTheNextDayOverItsCover) {
+  open_calendar(game);
+  tap_today(game);
+  game.close_calendar();
+  reopen_calendar(game);
+  EXPECT_TRUE(enabled_days(game).empty());
+  const std::size_t covers = game.find_pictures(kCover).size();
+  game.tap_picture("vip_card_1.png");
+  game.settle();
+  EXPECT_EQ(game.find_pictures(kTick).size(), 2);
+  EXPECT_EQ(game.find_pictures(kCover).size(), covers);
+  EXPECT_TRUE(game.shows_text("01 次"));
+  game.screenshot("calendar-extra-sign-in");
 }
 
 TEST_F(Daily, ATapWhereTheCloseButtonCoversTheExtraSignInOnlyCloses) {

@@ -29,8 +29,8 @@ Value init_Data() {
 
 CalendarDay::State state_of_day(int index, const SignInState& sign_in) {
   if (index < sign_in.sign_in_count) return CalendarDay::State::kSigned;
-  const bool open = index == sign_in.sign_in_count && sign_in.is_can_sign_in;
-  return open ? CalendarDay::State::kOpenToday : CalendarDay::State::kLater;
+  if (index > sign_in.sign_in_count) return CalendarDay::State::kLater;
+  return sign_in.is_can_sign_in ? CalendarDay::State::kOpenToday : CalendarDay::State::kNextDay;
 }
 
 }  // namespace
