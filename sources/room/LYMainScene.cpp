@@ -93,8 +93,8 @@ void LYMainScene::close_bubbles() { fan_->close_after(0.3f); }
 // The way back to the hub.
 
 void LYMainScene::keyBackClicked() {
-  // These hear the same key, and close.
-  if (!rename_dialog_ && !child(kMailBoxTag)) request_hub();
+  // The dialog hears the same key, and closes.
+  if (!rename_dialog_) request_hub();
 }
 
 void LYMainScene::request_hub() {

@@ -12,6 +12,7 @@ namespace heartroom {
 namespace {
 
 constexpr char kTick[] = "ui_right.png";
+constexpr char kCover[] = "login_reward_disable.png";
 constexpr Spot kQuizDraw{225, 0.33};
 constexpr Spot kSecondMissionDraw{220, 0.646};
 
@@ -40,12 +41,22 @@ int open_calendar(Player& game, int width = kNarrowWindow) {
   return user;
 }
 
+void reopen_calendar(Player& game) {
+  game.tap_picture("c_shezhi1.png");
+  game.tap_picture("m_qiandao_on.png");
+  game.wait_for<LYLoginRewardLayer>();
+  game.settle();
+}
+
+std::vector<Node*> enabled_days(Player& game) {
+  return game.find_all([](Node& node) {
+    const auto* day = dynamic_cast<CalendarDay*>(&node);
+    return day && day->is_enabled();
+  });
+}
+
 void tap_today(Player& game) {
-  game.tap(*game.find_all([](Node& node) {
-                  const auto* day = dynamic_cast<CalendarDay*>(&node);
-                  return day && day->is_enabled();
-                })
-                .at(0));
+  game.tap(*enabled_days(game).at(0));
   game.settle();
 }
 
@@ -160,15 +171,20 @@ AT_BOTH_WIDTHS(DailyTour);
 
 class Daily : public Journey {};
 
-TEST_F(Daily, AFailedSignInIsNotShownAsSigned) {
+TEST_F(Daily, AFailedSignInWaitsForTheCalendarToBeOpenedAgain) {
   open_calendar(game);
   game.wire().fail_next(104);
   tap_today(game);
   game.confirm_box();
-  EXPECT_FALSE(game.shows_picture(kTick));
+  EXPECT_EQ(game.find_pictures(kTick).size(), 1);
   EXPECT_TRUE(game.shows_text("00 次"));
+  EXPECT_TRUE(enabled_days(game).empty());
 
+  game.close_calendar();
+  reopen_calendar(game);
+  EXPECT_FALSE(game.shows_picture(kTick));
   tap_today(game);
+  EXPECT_TRUE(game.shows_text("01 次"));
   game.wire().fail_next(109);
   game.tap_picture("vip_card_1.png");
   game.confirm_box();
@@ -179,6 +195,57 @@ TEST_F(Daily, AFailedSignInIsNotShownAsSigned) {
 
   game.tap(Spot{0, 0.1});
   EXPECT_FALSE(game.find<LYLoginRewardLayer>());
+}
+
+TEST_F(Daily, AnExtraSignInTicksTheNextDayOverItsCover) {
+  open_calendar(game);
+  tap_today(game);
+  game.close_calendar();
+  reopen_calendar(game);
+  EXPECT_TRUE(enabled_days(game).empty());
+  const std::size_t covers = game.find_pictures(kCover).size();
+  game.tap_picture("vip_card_1.png");
+  game.settle();
+  EXPECT_EQ(game.find_pictures(kTick).size(), 2);
+  EXPECT_EQ(game.find_pictures(kCover).size(), covers);
+  EXPECT_TRUE(game.shows_text("01 次"));
+  game.screenshot("calendar-extra-sign-in");
+}
+
+TEST_F(Daily, ATapWhereTheCloseButtonCoversTheExtraSignInOnlyCloses) {
+  open_calendar(game);
+  const Rect shared = game.find_picture("sc_close_normal.png")
+                          ->window_bounds()
+                          .intersection(game.find_picture("vip_card_1.png")->window_bounds());
+  ASSERT_GT(shared.width * shared.height, 0);
+  const Point inset{1, 1};
+  for (const Point at :
+       {shared.centre(), shared.origin() + inset, Point{shared.right(), shared.top()} - inset}) {
+    if (!game.find<LYLoginRewardLayer>()) reopen_calendar(game);
+    game.tap(at);
+    game.settle();
+    EXPECT_FALSE(game.find<LYLoginRewardLayer>()) << at.x << "," << at.y;
+  }
+  EXPECT_EQ(game.wire().count(109), 0);
+}
+
+TEST_F(Daily, APullCutShortByAnotherSceneLetsTheHandleGo) {
+  game.log_in(account_at_level(6));
+  const Node& handle = game.wait_for_picture("r_rtn_normal.png");
+  const Point held = handle.window_bounds().centre();
+  game.press(held);
+  game.move_finger(held - Point{100, 0});
+  EXPECT_LT(handle.position().x, window_size().width);
+  director().push(Scene::create());
+  game.step();
+  game.release();
+  director().pop();
+  rest(game, 0.8f);
+  EXPECT_FLOAT_EQ(handle.position().x, window_size().width);
+  EXPECT_FALSE(game.shows_picture("r_elem_jj.png"));
+
+  game.drag(centre(), centre() - Point{100, 0});
+  EXPECT_FLOAT_EQ(handle.position().x, window_size().width);
 }
 
 TEST_F(Daily, ASignInThatRaisesTheLevelIsCelebrated) {

@@ -102,18 +102,21 @@ TEST_F(Graduation, AStepWhoseReportWasLostEndsAndRetriesTheWayToTheHub) {
   open_achievements();
   game.tap(*game.find_pictures("cj_status_achieve.png").back());
   game.wait_for_picture("cj_status_taken.png");
-  const std::string list_with_first_taken = game.wire().last(601).reply;
+  const int coins = on_server(game, user, "coins");
 
-  // Back at level 4, with a server that lists the first row as taken.
+  // Back at level 4: the first reward was taken, but the step was never reported.
   game.database().run("UPDATE players SET level = 4 WHERE id = ?", user);
-  game.log_in();
   tutorial::write(
       {{tutorial::kAchievementStepArmed, true}, {tutorial::kAchievementStepOver, false}});
-  store().http_response_handle(list_with_first_taken);
-  store().http_response_handle(game.wire().last(904).reply);
-  director().push(LYAchievementScene::scene());
+  game.log_in();
+  game.wire().forget_requests();
+  game.tap_picture("m_jiangli_2.png");
+  game.wait_for<LYAchievementScene>();
+  game.tap(*game.find_pictures("cj_status_achieve.png").back());
   game.wait_for<LYLevelUp>();
+  EXPECT_THAT(game.wire().commands(), testing::ElementsAre(600, 601, 912));
   EXPECT_EQ(on_server(game, user, "level"), 5);
+  EXPECT_EQ(on_server(game, user, "coins"), coins);
 
   game.wire().fail_next(901);
   game.tap_picture("ui_btn_take_normal.png");

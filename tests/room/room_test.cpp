@@ -274,19 +274,16 @@ TEST_F(Room, OnlyTheTappedKeepsakeBoxAnswers) {
   EXPECT_THAT(game.wire().last(305).data, HasSubstr("80200"));
 }
 
-TEST_F(Room, TheBackKeyClosesTheMailBoxBeforeItLeaves) {
+TEST_F(Room, TheBackKeyLeavesWithTheMailBoxOpen) {
   enter();
   tap_him(game);
   game.tap_picture("m_xinxiang.png");
   rest(game, 1.5f);
+  EXPECT_FALSE(game.find<BubbleFan>()->is_open());
   game.wire().forget_requests();
   game.press_back();
-  rest(game);
-  EXPECT_EQ(game.wire().count(901), 0);
-  EXPECT_FALSE(game.find<BubbleFan>()->is_open());
-
-  game.press_back();
   game.wait_for<LYChooseLayer>();
+  EXPECT_EQ(game.wire().count(901), 1);
 }
 
 TEST_F(Room, BubblesAnswerOnlyWhenOpenAndTheNightGameOnlyAtNight) {

@@ -1,4 +1,3 @@
-#include "room/LYMainScene.h"
 #include "social/mail/LYEmailBox.h"
 #include "social/mail/LYEmailLayer.h"
 #include "social/mail/LYPaperLayer.h"
@@ -122,7 +121,7 @@ TEST_F(Mail, FailuresLeaveTheMailAndTheTypedNoteAsTheyWere) {
             "好呀");
 }
 
-TEST_F(Mail, OverTheRoomTheBackKeyClosesOnlyThePopup) {
+TEST_F(Mail, OverTheRoomTheBackKeyClosesThePopupAsTheRoomLeaves) {
   game.log_in(account_at_level(kSocialLevel));
   game.enter_room();
   press("m_xinxiang.png");
@@ -130,9 +129,8 @@ TEST_F(Mail, OverTheRoomTheBackKeyClosesOnlyThePopup) {
   press("yj_normal.png");
   game.run_for(0.6f);
   game.press_back();
-  game.settle();
+  game.wait_for_hub();
   EXPECT_FALSE(game.find<LYEmailLayer>());
-  EXPECT_TRUE(game.find<LYMainScene>());
 }
 
 }  // namespace

@@ -106,8 +106,6 @@ void LYAchievementScene::on_enter() {
   on_request_error(method(&LYAchievementScene::notification_http_error));
   on_reply(Command::kTakeAchievement, &LYAchievementScene::notification_601_callback);
   on_reply(Command::kTutorialStep, &LYAchievementScene::notification_912_chengjiu);
-  // The tutorial lets only the first row be tapped, so a step whose report was lost ends here.
-  if (is_first_row_taken()) report_tutorial_step();
 }
 
 void LYAchievementScene::show_group(ACHIEVEMENT_GROUP_KEY group) {

@@ -9,6 +9,9 @@ namespace heartroom {
 namespace {
 
 constexpr Point kCellMiddle{40, 43};
+constexpr int kIconDepth = 1;
+constexpr int kCoverDepth = 3;
+constexpr char kCover[] = "pic/daily/login_reward_disable.png";
 constexpr int kDaysPerRow = 6;
 constexpr int kPitch = 91;
 constexpr Point kFirstCell{-226, 181};
@@ -50,8 +53,9 @@ Ref<Sprite> cell_picture(const Value& entry) {
     cell->add(framed_garment(entry["clothes_id"].as_int()), {.at = kCellMiddle});
   }
   if (const char* icon = prize_icon(prize)) {
-    cell->add(Sprite::create(icon),
-              {.at = {40, 48}, .scale = static_cast<float>(entry["scale"].as_int())});
+    cell->add(
+        Sprite::create(icon),
+        {.at = {40, 48}, .z = kIconDepth, .scale = static_cast<float>(entry["scale"].as_int())});
   }
   if (prize >= kCoins && prize <= kExperience) {
     cell->add(ui_label(format("x%d", entry["reward_num"].as_int()), 22, kYellow), {.at = {40, 7}});
@@ -62,8 +66,14 @@ Ref<Sprite> cell_picture(const Value& entry) {
 }  // namespace
 
 CalendarDay::CalendarDay(const Value& entry, State state)
-    : day_(entry["id"].as_int()), mark_(add(Node::create(), {.at = kCellMiddle, .z = 3})) {
-  set_normal_look(cell_picture(entry));
+    : day_(entry["id"].as_int()),
+      mark_(add(Node::create(), {.at = kCellMiddle, .z = kCoverDepth})) {
+  const Ref<Sprite> look = cell_picture(entry);
+  // This cover lies on the picture, outside the mark, so a tick of an extra sign-in goes over it.
+  if (state == State::kNextDay) {
+    look->add(Sprite::create(kCover), {.at = kCellMiddle, .z = kCoverDepth});
+  }
+  set_normal_look(look);
   set_enabled(state == State::kOpenToday);
   show_state(state);
 }
@@ -75,13 +85,21 @@ Point CalendarDay::place_in_grid() const {
 
 void CalendarDay::show_state(State state) {
   mark_->remove_children();
-  if (state == State::kOpenToday) {
-    const auto glint =
-        TKAppUtils::animationWithPics("pic/daily/login_reward_enable%d.png", 3, 1, 0.3f);
-    mark_->add(looping_sprite(glint), {.at = {0, -3}});
-  } else {
-    mark_->add(Sprite::create(state == State::kSigned ? kRightMark
-                                                      : "pic/daily/login_reward_disable.png"));
+  switch (state) {
+    case State::kOpenToday: {
+      const auto glint =
+          TKAppUtils::animationWithPics("pic/daily/login_reward_enable%d.png", 3, 1, 0.3f);
+      mark_->add(looping_sprite(glint), {.at = {0, -3}});
+      return;
+    }
+    case State::kSigned:
+      mark_->add(Sprite::create(kRightMark));
+      return;
+    case State::kLater:
+      mark_->add(Sprite::create(kCover));
+      return;
+    case State::kNextDay:
+      return;
   }
 }
 

@@ -7,7 +7,8 @@ namespace heartroom {
 /// One cell of the sign-in calendar: a day's reward, under a mark for the day's state.
 class CalendarDay : public MenuItem {
  public:
-  enum class State { kSigned, kOpenToday, kLater };
+  /// `kNextDay` is the day to sign next while today's sign-in is taken.
+  enum class State { kSigned, kOpenToday, kNextDay, kLater };
 
   /// `entry` is the day's dictionary in the calendar file.
   CalendarDay(const Value& entry, State state);

@@ -1,7 +1,6 @@
 #include "room/daily/LYLoginRewardLayer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/LYDataManager.h"
 #include "core/net/LYNetManager.h"
@@ -30,8 +29,8 @@ Value init_Data() {
 
 CalendarDay::State state_of_day(int index, const SignInState& sign_in) {
   if (index < sign_in.sign_in_count) return CalendarDay::State::kSigned;
-  const bool open = index == sign_in.sign_in_count && sign_in.is_can_sign_in;
-  return open ? CalendarDay::State::kOpenToday : CalendarDay::State::kLater;
+  if (index > sign_in.sign_in_count) return CalendarDay::State::kLater;
+  return sign_in.is_can_sign_in ? CalendarDay::State::kOpenToday : CalendarDay::State::kNextDay;
 }
 
 }  // namespace
@@ -43,6 +42,8 @@ LYLoginRewardLayer::LYLoginRewardLayer() {
 }
 
 void LYLoginRewardLayer::init_View() {
+  // The close button covers a corner of the extra sign-in card. Its menu lies above the backdrop,
+  // so it begins to listen later and is asked first about a touch on that corner.
   Menu* exits = add(Menu::at_origin(kButtonPriority), {.z = 1});
   const auto close = method(&LYLoginRewardLayer::closeItemCallback);
   exits->add(back_button(close), {.at = back_button_place()});
@@ -84,7 +85,6 @@ void LYLoginRewardLayer::show_count(int days) {
 void LYLoginRewardLayer::on_enter() {
   on_reply(Command::kSignIn, &LYLoginRewardLayer::notification_104_callback);
   on_reply(Command::kExtraSignIn, &LYLoginRewardLayer::notification_109_callback);
-  on_request_error(method(&LYLoginRewardLayer::reopen_today));
 }
 
 bool LYLoginRewardLayer::on_touch_began(const Touch& touch) {
@@ -95,21 +95,14 @@ bool LYLoginRewardLayer::on_touch_began(const Touch& touch) {
 void LYLoginRewardLayer::menuItemCallback(CalendarDay& today) {
   GWLoading::showLoading();
   log_line("ID:%d", today.day());
-  unconfirmed_ = &today;
+  // The day stays ticked whatever the reply. The server refuses only a day that cannot be signed,
+  // and a lost reply may have signed it; the next opening shows the day as the server has it.
   today.set_enabled(false);
   today.show_state(CalendarDay::State::kSigned);
   net().http_104_30Login_login(user_id(), today.day());
 }
 
-void LYLoginRewardLayer::reopen_today() {
-  if (CalendarDay* today = std::exchange(unconfirmed_, nullptr)) {
-    today->set_enabled(true);
-    today->show_state(CalendarDay::State::kOpenToday);
-  }
-}
-
 void LYLoginRewardLayer::notification_104_callback() {
-  unconfirmed_ = nullptr;
   show_count(store().getDic_login().sign_in_count + 1);
   show_reward();
 }

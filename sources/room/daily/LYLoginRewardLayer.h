@@ -26,14 +26,11 @@ class LYLoginRewardLayer : public ScreenLayer {
   void vipItemCallback();
   void notification_104_callback();
   void notification_109_callback(const Notice& signed_days);
-  void reopen_today();
   void show_reward();
 
   Node* backdrop_ = nullptr;
   Label* count_ = nullptr;
   std::vector<CalendarDay*> days_;
-  /// The cell that is ticked ahead of the server's reply.
-  CalendarDay* unconfirmed_ = nullptr;
 };
 
 }  // namespace heartroom
