@@ -99,7 +99,6 @@ void Label::lay_out() {
   raster_scale_ = 0;
 }
 
-
 Point Label::end_of_text() const { return lines_.back().corner + Point{lines_.back().width, 0}; }
 
 bool Label::overflows() const { return overflows_; }

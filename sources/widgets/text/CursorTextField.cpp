@@ -63,8 +63,6 @@ void CursorTextField::show_typed() {
   place_cursor();
 }
 
-void CursorTextField::place_cursor() {
-  cursor_->set_position({caret().x, height() / 2 + 2});
-}
+void CursorTextField::place_cursor() { cursor_->set_position({caret().x, height() / 2 + 2}); }
 
 }  // namespace heartroom
