@@ -206,12 +206,12 @@ def plate(width, height, colour=PLUM, opacity=0.85, radius=None, rim=BLUSH):
                                        fill_opacity=opacity, stroke=rim, stroke_width=2))
 
 
-def input_box(width, height, dark=False, radius=14):
-    """A sunken field."""
+def input_box(width, height, dark=False, radius=14, lip=6):
+    """A sunken field, whose face lies `lip` below its top edge."""
     shape = (2, 2, width - 4, height - 4)
-    face, lip = (darker(NIGHT, 0.7), "#351934") if dark else (WHITE, mix(BLUSH, LAVENDER, 0.3))
-    return Picture(width, height, rect(*shape, lip, radius)
-                   + rect(3, 8, width - 6, height - 10, face, radius - 1)
+    face, shade = (darker(NIGHT, 0.7), "#351934") if dark else (WHITE, mix(BLUSH, LAVENDER, 0.3))
+    return Picture(width, height, rect(*shape, shade, radius)
+                   + rect(3, 2 + lip, width - 6, height - 4 - lip, face, radius - 1)
                    + rect(*shape, "none", radius, line=2.5, stroke=LAVENDER if dark else PLUM))
 
 

@@ -84,13 +84,17 @@ void Label::lay_out() {
     for (const char32_t character : line.characters) line.width += advance(character);
     used = {std::max(used.width, line.width), used.height + line_height};
   }
+  const auto laid_width = [this](const Line& line) {
+    return line.width + (&line == &lines_.back() ? room_after_text_ : 0);
+  };
+  used.width = std::max(used.width, laid_width(lines_.back()));
 
   set_size({style_.box.width > 0 ? style_.box.width : used.width,
             style_.box.height > 0 ? style_.box.height : used.height});
   float top = height() - (height() - used.height) * share_before(style_.vertical_align);
   for (Line& line : lines_) {
     top -= line_height;
-    line.corner = {(width() - line.width) * share_before(style_.align), top};
+    line.corner = {(width() - laid_width(line)) * share_before(style_.align), top};
   }
   raster_scale_ = 0;
 }

@@ -46,6 +46,9 @@ class Label : public Node {
  protected:
   /// What is laid out and drawn. Call `lay_out` when it changes.
   virtual std::string shown_text() const { return text_; }
+  /// Keeps so much room free after the last character, as part of the text when it is aligned.
+  /// It counts from the next `lay_out`.
+  void set_room_after_text(float width) { room_after_text_ = width; }
   void lay_out();
   void draw(Canvas& canvas) override;
 
@@ -62,6 +65,7 @@ class Label : public Node {
   TextStyle style_;
   std::vector<Line> lines_;
   bool overflows_ = false;
+  float room_after_text_ = 0;
   float raster_scale_ = 0;
   Frame letters_;
   Frame outline_;

@@ -12,6 +12,8 @@ namespace stage {
 namespace {
 
 constexpr Colour kCompositionPaper{255, 255, 255, 240};
+/// A share of the font size, a little less than a line.
+constexpr float kCompositionPaperHeight = 1.1f;
 /// Half-width, since Chinese fonts give the ordinary bullet a whole em.
 constexpr const char* kSecureDot = "･";
 
@@ -37,7 +39,10 @@ void TextField::set_secure(bool secure) {
 
 bool TextField::is_attached() const { return input().text_field() == this; }
 
-Point TextField::caret() const { return {text().empty() ? 0 : end_of_text().x, end_of_text().y}; }
+Point TextField::caret() const {
+  if (composition_) return {composition_->position().x + composition_->width(), end_of_text().y};
+  return {text().empty() ? 0 : end_of_text().x, end_of_text().y};
+}
 
 void TextField::attach() {
   if (is_attached() || !is_running()) return;
@@ -79,19 +84,32 @@ void TextField::delete_backward() {
 }
 
 void TextField::set_composition(std::string unfinished_text) {
-  if (const Ref<Node> shown = std::exchange(composition_, nullptr)) shown->remove_from_parent();
-  if (unfinished_text.empty() || secure_) return;
-  const auto label =
-      Label::create(std::move(unfinished_text), {style().font, style().size, kBlack});
-  // A long phrase gives way to the left, so that its newest part stays in the window.
-  const float rightmost = to_local({window_size().width, 0}).x - label->width();
-  composition_ = add(Layer::create(kCompositionPaper, label->size()),
-                     {.at = {std::min(caret().x, rightmost), caret().y}});
-  composition_->add(label, {.anchor = kBottomLeft});
+  if (unfinished_text.empty() || secure_) {
+    if (!composition_) return;
+    std::exchange(composition_, nullptr)->remove_from_parent();
+    set_room_after_text(0);
+    lay_out();
+  } else {
+    if (composition_) composition_->remove_from_parent();
+    const auto label =
+        Label::create(std::move(unfinished_text), {style().font, style().size, kBlack});
+    // The paper is about as tall as the letters, so that it stays inside a box that fits them.
+    const Size paper{label->width(), style().size * kCompositionPaperHeight};
+    composition_ = add(Layer::create(kCompositionPaper, paper));
+    composition_->add(label, {.at = paper.centre()});
+    set_room_after_text(paper.width);
+    lay_out();
+    const Point start = end_of_text();
+    // A long phrase gives way to the left, so that its newest part stays in the window.
+    const float rightmost = to_local({window_size().width, 0}).x - paper.width;
+    composition_->set_position(
+        {std::min(start.x, rightmost), start.y + (label->height() - paper.height) / 2});
+  }
+  on_composition_changed();
 }
 
 std::string TextField::shown_text() const {
-  if (text().empty()) return placeholder_;
+  if (text().empty()) return composition_ ? "" : placeholder_;
   if (!secure_) return text();
   std::string dots;
   for (std::size_t left = characters(text()).size(); left > 0; --left) dots += kSecureDot;

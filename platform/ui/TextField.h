@@ -25,7 +25,8 @@ class TextField : public Label {
   void attach();
   void detach();
   bool is_attached() const;
-  /// Like `end_of_text`, but before a placeholder rather than after it.
+  /// Where the next character goes: like `end_of_text`, but after what is being composed, and
+  /// before a placeholder rather than after it.
   Point caret() const;
 
   /// What the input method calls.
@@ -44,6 +45,8 @@ class TextField : public Label {
   /// Gets the byte length of the last character. Returns true to take the change; otherwise the
   /// field's text becomes what it was before the call, less that character.
   virtual bool on_delete_backward(std::size_t /*bytes*/) { return false; }
+  /// Follows each change of what is being composed, once the text is laid out around it.
+  virtual void on_composition_changed() {}
 
   std::string shown_text() const override;
   void draw(Canvas& canvas) override;
@@ -56,6 +59,7 @@ class TextField : public Label {
   std::string placeholder_;
   Colour placeholder_colour_{127, 127, 127};
   bool secure_ = false;
+  /// Laid out after the text, in room that the text leaves it, so that both are aligned as one.
   Ref<Node> composition_;
 };
 

@@ -16,19 +16,21 @@ namespace {
 constexpr int kTouchPriority = -278;
 constexpr int kButtonPriority = -288;
 constexpr Rect kDialogArea{-240, -105, 480, 200};
+/// The field lies in the middle of its frame, where its line of type fits.
+constexpr Spot kFieldFrame{0, 0.535};
 
 }  // namespace
 
 LYModifyTheName::LYModifyTheName() {
   add(Sprite::create(kSmallPanel), {.at = centre()});
-  add(Sprite::create("pic/start/st_dikuang.png"), {.at = Spot{0, 0.535}, .z = 2});
+  add(Sprite::create("pic/start/st_dikuang.png"), {.at = kFieldFrame, .z = 2});
   Menu* menu = add(Menu::at_origin(kButtonPriority), {.z = 3});
   menu->add(picture_button("pic/common/gw_btn_done", method(&LYModifyTheName::qdCallBack)),
             {.at = Spot{-100, 0.455}});
   menu->add(picture_button("pic/common/gw_btn_cancel", method(&LYModifyTheName::close)),
             {.at = Spot{100, 0.455}});
   field_ = add(LYMainTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 50),
-               {.at = Spot{0, 0.531}, .z = 5});
+               {.at = kFieldFrame, .z = 5});
   field_->set_colour(kBlack);
   listen_for_touches(kTouchPriority, Touches::kSwallow);
   enable_back_key_soon();

@@ -123,6 +123,28 @@ TEST_P(LoginRoad, NameBoxOpensTheKeyboardRightUpToItsEdges) {
   EXPECT_THAT(game.corners_that_miss(field, "st_dikuang.png"), testing::IsEmpty());
 }
 
+TEST_P(LoginRoad, NameSitsInTheMiddleOfItsBoxWhileItIsComposedAndTyped) {
+  game.launch(width());
+  game.tap_text("遊客登入");
+  auto& field = game.wait_for<LYCursorTextField>();
+  game.tap(field);
+  field.setCursorVisble(false);
+  const auto expect_centred = [&](const std::string& shown) {
+    const Point offset = game.offset_in_box(field, "st_dikuang.png");
+    EXPECT_NEAR(offset.x, 0, 1.5) << shown;
+    EXPECT_NEAR(offset.y, 0, 1.5) << shown;
+  };
+  expect_centred("請輸入名字");
+  game.compose("xiao");
+  expect_centred("xiao");
+  game.compose("");
+  game.type("小雨");
+  expect_centred("小雨");
+  game.compose("tian");
+  expect_centred("小雨tian");
+  game.screenshot("name-composing");
+}
+
 TEST_F(Login, FailedStepEndsTheChainAndTheLoginCanBeRepeated) {
   const auto account = account_at_level(5);
   game.add_account(account);

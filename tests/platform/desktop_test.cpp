@@ -140,7 +140,8 @@ TEST_F(Desktop, KeysGoBackTiltAndShakeUntilTheFocusIsLost) {
 }
 
 TEST_F(Desktop, ACompositionShowsItsEndInTheWindowAndKeepsTheEditingKeysToItself) {
-  constexpr char kPhrase[] = "今天天氣很好我們一起去公園散步吧";
+  // Wider than the window, even with the field's text centred around it.
+  constexpr char kPhrase[] = "今天天氣很好我們一起去公園散步吧然後再去吃點心好嗎";
   listener();
   const TextField* field = attached_field();
   commit("小安");

@@ -165,6 +165,28 @@ TEST_F(Input, OneFieldAtATimeTakesWholeCharacters) {
   EXPECT_THAT(second->hooks, ElementsAre("attached", "detached", "hide"));
 }
 
+TEST_F(Input, ACompositionIsAlignedWithTheTextAndIsCommittedWhereItStood) {
+  TextField* field = driver.show(TextField::create("請輸入名字", {.size = 30}), {.at = centre()});
+  field->attach();
+  const auto composed = [&](const std::string& phrase) {
+    driver.compose(phrase);
+    const Node& letters = *driver.find_text(phrase);
+    EXPECT_TRUE(field->window_bounds().contains(letters.parent()->window_bounds().origin()));
+    EXPECT_EQ(field->to_window(field->caret()).x, letters.window_bounds().right());
+    return letters.window_bounds();
+  };
+  EXPECT_NEAR(composed("xiao").centre().x, centre().x, 0.01);
+
+  driver.commit_text("小安");
+  const Rect before = field->window_bounds();
+  const Rect phrase = composed("天氣");
+  EXPECT_NEAR(field->window_bounds().centre().x, centre().x, 0.01);
+  EXPECT_NEAR(phrase.right(), field->window_bounds().right(), 0.01);
+  driver.commit_text("天氣");
+  EXPECT_NEAR(field->window_bounds().x, phrase.right() - field->width(), 0.01);
+  EXPECT_LT(field->window_bounds().x, before.x);
+}
+
 TEST_F(Input, AScrollViewFollowsTheFingerAndSpringsBackIntoRange) {
   ScrollView* view = driver.show(ScrollView::create({200, 300}, Layer::create(kRed, {200, 1000})));
   view->scroll_to_start();

@@ -234,6 +234,9 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   game.wire().fail_next(103);
   type_name(game, "一二三a");
   game.confirm_box();
+  auto& field = game.wait_for<LYMainTextField>();
+  field.setCursorVisble(false);
+  EXPECT_NEAR(game.offset_in_box(field, "st_dikuang.png").y, 0, 1.5);
   game.screenshot("rename-typed");
   game.tap_picture("gw_btn_done_normal.png");
   game.settle();

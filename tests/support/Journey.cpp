@@ -71,6 +71,18 @@ void Player::log_in_as_guest(int window_width, const std::string& nickname) {
   wait_for_hub();
 }
 
+Point Player::offset_in_box(Node& node, const std::string& box_picture) {
+  constexpr float kBorder = 3;
+  const Rect box = wait_for_picture(box_picture).window_bounds();
+  const Rect inside{box.x + kBorder, box.y + kBorder, box.width - 2 * kBorder,
+                    box.height - 2 * kBorder};
+  const std::optional<Rect> ink = ink_of(node);
+  if (!ink) fail("Nothing is drawn in " + box_picture);
+  EXPECT_EQ(ink->intersection(inside), *ink)
+      << format("drawn at %.0f, %.0f, %.0f × %.0f", ink->x, ink->y, ink->width, ink->height);
+  return ink->centre() - box.centre();
+}
+
 std::vector<std::string> Player::corners_that_miss(const TextField& field,
                                                    const std::string& box_picture) {
   constexpr float kInset = 2;

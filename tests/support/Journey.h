@@ -38,6 +38,9 @@ class Player : public GameDriver {
   /// The corners of the picture, just inside, at which a tap leaves the field closed.
   std::vector<std::string> corners_that_miss(const TextField& field,
                                              const std::string& box_picture);
+  /// How far the middle of what the node draws lies from the middle of the picture. Fails the test
+  /// when the drawing reaches beyond the inside of the picture's border.
+  Point offset_in_box(Node& node, const std::string& box_picture);
   /// Types into one of the login screen's fields, counted from the top, in place of what it holds.
   void fill_login_field(int index, const std::string& text);
 

@@ -224,6 +224,12 @@ void StageDriver::type(const std::string& text) {
   for (const std::string_view character : characters(text)) commit_text(std::string(character));
 }
 
+void StageDriver::compose(const std::string& unfinished_text) {
+  if (!input().text_field()) fail("No text field shows \"" + unfinished_text + "\"");
+  input().text_field()->set_composition(unfinished_text);
+  step();
+}
+
 void StageDriver::backspace(int times) {
   for (; times > 0 && input().text_field(); --times) {
     input().text_field()->delete_backward();
@@ -252,6 +258,27 @@ Bitmap StageDriver::capture() {
 Colour StageDriver::pixel_at(Point at) {
   const Bitmap bitmap = capture();
   return bitmap.at(static_cast<int>(at.x), bitmap.height - 1 - static_cast<int>(at.y));
+}
+
+std::optional<Rect> StageDriver::ink_of(Node& node) {
+  const bool visible = node.is_visible();
+  node.set_visible(false);
+  const Bitmap without = capture();
+  node.set_visible(visible);
+  const Bitmap with = capture();
+  int left = with.width, right = -1, bottom = with.height, top = -1;
+  for (int y = 0; y < with.height; ++y) {
+    for (int x = 0; x < with.width; ++x) {
+      if (with.at(x, y) == without.at(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  // Bitmaps count rows from the top, the window from the bottom.
+  return Rect{left, with.height - 1 - top, right - left + 1, top - bottom + 1};
 }
 
 void StageDriver::screenshot(const std::string& name) {

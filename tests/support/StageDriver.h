@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ class StageDriver {
   /// One chunk of text; `type` sends one for each character.
   void commit_text(const std::string& chunk);
   void type(const std::string& text);
+  /// What the input method shows while a phrase is being composed; empty ends it.
+  void compose(const std::string& unfinished_text);
   void backspace(int times = 1);
   void press_back();
   void hold_key(TiltKeys::Key key, bool held) { tilt_keys_.set_held(key, held); }
@@ -97,6 +100,8 @@ class StageDriver {
 
   Bitmap capture();
   Colour pixel_at(Point at);
+  /// The window area whose pixels the node and its children change, or nothing.
+  std::optional<Rect> ink_of(Node& node);
   /// Saves NAME-WIDTH.png in the build's "screenshots" folder if HEARTROOM_SCREENSHOTS is set.
   void screenshot(const std::string& name);
 

@@ -89,14 +89,17 @@ TEST_F(Typing, CompanionNameTakesAnyScriptAndClosesOnReturn) {
   EXPECT_EQ(field->getText(), "Zoé");
 }
 
-TEST_F(Typing, BirthdayReplacesAStoredValueWithEightDigits) {
+TEST_F(Typing, BirthdayReplacesAStoredValueWithChunksThatBeginWithADigit) {
   auto* field = open_number_field<LYZLCursorTextField>(8);
   field->set_text("19910101");
   stage.backspace();
   EXPECT_EQ(field->text(), "");
-  stage.commit_text("1x");
+  stage.commit_text("x1");
   stage.type("2000a12319");
   EXPECT_EQ(field->getText(), "20001231");
+  stage.backspace(2);
+  stage.commit_text("3x9");
+  EXPECT_EQ(field->getText(), "2000123x");
 }
 
 TEST_F(Typing, SearchFieldsHandTheKeyboardOver) {

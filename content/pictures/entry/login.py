@@ -77,8 +77,9 @@ def bake(pack):
 
     pack.picture("pic/start/st_namekuang.png", _name_card())
     # The name screen and the rename dialog each open the keyboard by a tap in an area of their own
-    # around this box, which must lie inside both.
-    pack.picture("pic/start/st_dikuang.png", input_box(300, 60))
+    # around this box, which must lie inside both. Its face is nearly the whole box and lies in its
+    # middle, since both put a line of large type there.
+    pack.picture("pic/start/st_dikuang.png", input_box(300, 60, lip=2))
     add_button(pack, "pic/start/st_start{}.png", padded(button(250, 96, "開始", "door"), 291, 139),
                states=(1, 2))
     pack.picture("pic/choose/c_boy.png", _gender(MALE_SIGN, SKY))

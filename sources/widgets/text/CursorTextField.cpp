@@ -16,7 +16,8 @@ CursorTextField::CursorTextField(std::string placeholder, std::string font, floa
 }
 
 void CursorTextField::initCursorSprite(float height) {
-  cursor_ = add(Layer::create(kWhite, {kCursorWidth, height}));
+  // Above what is being composed, at whose end it stands.
+  cursor_ = add(Layer::create(kWhite, {kCursorWidth, height}), {.z = 1});
   cursor_->set_placed_by_anchor(true);
   cursor_->run(forever(sequence(fade_out(kBlinkSeconds), fade_in(kBlinkSeconds))));
   place_cursor();
@@ -55,13 +56,13 @@ bool CursorTextField::on_delete_backward(std::size_t) {
   return true;
 }
 
+void CursorTextField::on_composition_changed() { place_cursor(); }
+
 void CursorTextField::show_typed() {
   set_text(typed_);
   place_cursor();
 }
 
-void CursorTextField::place_cursor() {
-  cursor_->set_position({text().empty() ? 0 : width(), height() / 2 + 2});
-}
+void CursorTextField::place_cursor() { cursor_->set_position({caret().x, height() / 2 + 2}); }
 
 }  // namespace heartroom

@@ -31,6 +31,7 @@ class CursorTextField : public TappableTextField {
 
  private:
   bool on_insert(std::string_view chunk) override;
+  void on_composition_changed() override;
   void initCursorSprite(float height);
   void show_typed();
   void place_cursor();

@@ -25,7 +25,7 @@ class CredentialField : public TextField {
   void draw(Canvas& canvas) override {
     TextField::draw(canvas);
     if (!is_attached()) return;
-    const float x = (text().empty() ? 0 : width()) + kCaretWidth / 2;
+    const float x = caret().x + kCaretWidth / 2;
     canvas.set_tint(kWhite);
     canvas.line({x, height() * 0.1}, {x, height() * 0.9}, kCaretWidth, kCaretColour);
   }

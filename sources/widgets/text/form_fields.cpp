@@ -28,7 +28,7 @@ std::string_view FormTextField::accepted_part(std::string_view chunk) const {
   log_line("Width: %f", width());
   log_line("Text: %s", std::string(chunk).c_str());
   log_line("Length: %d", static_cast<int>(chunk.size()));
-  if (only_number_ && !is_all_digits(chunk)) return {};
+  if (only_number_ && !begins_with_digit(chunk)) return {};
   return part_within(length_, chunk);
 }
 

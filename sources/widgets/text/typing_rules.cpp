@@ -49,6 +49,6 @@ bool is_ascii_or_chinese(std::string_view chunk) {
   return bytes_beyond_ascii(chunk) % kChineseCharacterBytes == 0;
 }
 
-bool is_all_digits(std::string_view chunk) { return std::ranges::all_of(chunk, is_digit); }
+bool begins_with_digit(std::string_view chunk) { return !chunk.empty() && is_digit(chunk[0]); }
 
 }  // namespace heartroom

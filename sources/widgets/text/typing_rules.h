@@ -21,6 +21,7 @@ std::string_view credential_part(std::string_view text, std::string_view chunk);
 
 /// Whether the bytes beyond ASCII come in threes, as those of Chinese characters do.
 bool is_ascii_or_chinese(std::string_view chunk);
-bool is_all_digits(std::string_view chunk);
+/// A number-only field looks at nothing else, so a chunk such as "12a" is taken whole.
+bool begins_with_digit(std::string_view chunk);
 
 }  // namespace heartroom
