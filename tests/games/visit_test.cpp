@@ -5,7 +5,6 @@
 #include "room/companion/PrankMarks.h"
 #include "room/companion/mood_looks.h"
 #include "social/friends/LYHaoYouLayer.h"
-#include "social/friends/LYNeighborLayer.h"
 #include "social/mail/LYPrvLetter.h"
 #include "tests/support/game_steps.h"
 #include "widgets/GWLoading.h"
@@ -16,28 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr char kCleanFriend[] = "小滿";
-constexpr char kMarkedFriend[] = "阿哲";
-constexpr char kRaggedFriend[] = "棉花糖";
 constexpr int kMarkedFriendId = 100002;
-
-void visit_from_list(Player& game, const std::string& name) {
-  game.wait_for<LYHaoYouLayer>();
-  game.run_for(1);
-  game.tap_text(name);
-  game.run_for(1);
-  game.tap_picture("hy_jinru_normal.png");
-  game.wait_for<PHaoYouLayer>();
-  game.run_for(0.6f);
-}
-
-void visit(Player& game, const std::string& name, int width = kNarrowWindow) {
-  game.log_in(account_at_level(9), width);
-  game.tap_picture("m_haoyou.png");
-  game.wait_for<LYNeighborLayer>();
-  game.tap(Spot{-24, 0.8});
-  visit_from_list(game, name);
-}
 
 std::vector<Ref<Node>> cleanable_marks(const Player& game) {
   return game.find<PrankMarks>()->children();

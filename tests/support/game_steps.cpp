@@ -8,7 +8,10 @@
 #include "games/bath/LYPaopao.h"
 #include "games/housework/Carrier.h"
 #include "games/housework/LYGarbage.h"
+#include "games/visit/PHaoYouLayer.h"
 #include "room/companion/BubbleFan.h"
+#include "social/friends/LYHaoYouLayer.h"
+#include "social/friends/LYNeighborLayer.h"
 
 namespace heartroom {
 namespace {
@@ -58,6 +61,24 @@ void scrub(Player& game) {
 }
 
 }  // namespace
+
+void visit_from_list(Player& game, const std::string& name) {
+  game.wait_for<LYHaoYouLayer>();
+  game.run_for(1);
+  game.tap_text(name);
+  game.run_for(1);
+  game.tap_picture("hy_jinru_normal.png");
+  game.wait_for<PHaoYouLayer>();
+  game.run_for(0.6f);
+}
+
+void visit(Player& game, const std::string& name, int width) {
+  game.log_in(account_at_level(9), width);
+  game.tap_picture("m_haoyou.png");
+  game.wait_for<LYNeighborLayer>();
+  game.tap(Spot{-24, 0.8});
+  visit_from_list(game, name);
+}
 
 void tap_bubble(Player& game, LiveId live) {
   constexpr std::array kBubbles{"m_shuijiao.png", "m_dasao.png", "m_chifan.png", "m_xizao.png",

@@ -6,6 +6,16 @@
 // Playing the mini-games by touches and keys.
 namespace heartroom {
 
+// Friends that every account has, whose homes show what a visit can meet.
+inline constexpr char kCleanFriend[] = "小滿";
+inline constexpr char kMarkedFriend[] = "阿哲";
+inline constexpr char kRaggedFriend[] = "棉花糖";
+
+/// Logs in at level 9 and goes to the friend's home through the friends screen.
+void visit(Player& game, const std::string& name, int width = kNarrowWindow);
+/// From the friends screen into the friend's home.
+void visit_from_list(Player& game, const std::string& name);
+
 /// In the room or at a friend's home: taps the companion, and then the game's bubble.
 void tap_bubble(Player& game, LiveId live);
 /// From the room into the game.

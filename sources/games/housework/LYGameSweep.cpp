@@ -140,8 +140,13 @@ bool LYGameSweep::on_touch_began(const Touch& touch) {
   return true;
 }
 
+// A finger that was down when the quit box opened still moves, and readings go on; neither may
+// move him while the game is paused.
+void LYGameSweep::on_touch_moved(const Touch& touch) {
+  if (!is_paused()) figure_->drag_to(touch.location.x);
+}
+
 void LYGameSweep::on_tilt(float x) {
-  // Readings go on during a pause; their moves would pile up and be made all at once.
   if (phase_ == Phase::kPlaying && !is_paused()) figure_->tilt(x);
 }
 

@@ -13,7 +13,7 @@ class LYGameSweep : public LYGameBaseScene {
   explicit LYGameSweep(Carrier::Handling handling = Carrier::Handling::kSteady);
 
   bool on_touch_began(const Touch& touch) override;
-  void on_touch_moved(const Touch& touch) override { figure_->drag_to(touch.location.x); }
+  void on_touch_moved(const Touch& touch) override;
   void on_touch_ended(const Touch&) override { figure_->set_dragged(false); }
   void on_tilt(float x) override;
 
