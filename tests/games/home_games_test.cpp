@@ -14,11 +14,13 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Key = TiltKeys::Key;
 
 constexpr int kHoursUntilNight = 10;
 constexpr char kFailure[] = "遊戲失敗了";
 constexpr char kQuitQuestion[] = "確定要退出嗎";
+constexpr char kEscapeLine[] = "漏掉了一个！！！";
 
 void enter_at_night(Player& game, int width = kNarrowWindow) {
   game.skip_time(kHoursUntilNight * 60 * 60);
@@ -147,6 +149,7 @@ TEST_F(HomeGame, OneHeartIsEnoughAndAFailedReportLeavesAWayOut) {
   game.wire().fail_next(502);
   catch_ghosts(game, 2);
   EXPECT_EQ(hearts(game), 1u);
+  EXPECT_THAT(game.log(), Not(HasSubstr(kEscapeLine))) << "Only the twin writes escapes down.";
   EXPECT_EQ(game.wire().count(502), 1);
   game.confirm_box();
   game.tap_picture("sc_close_normal.png");

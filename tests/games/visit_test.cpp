@@ -15,6 +15,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr char kEscapeLine[] = "漏掉了一个！！！";
+
 constexpr int kMarkedFriendId = 100002;
 
 std::vector<Ref<Node>> cleanable_marks(const Player& game) {
@@ -134,6 +136,19 @@ TEST_F(Visit, EveryOtherTwinIsWonAndLeadsBackToTheSameFriend) {
   game.wait_for_text("小滿家");
   EXPECT_EQ(game.wire().count(222), 4);
   EXPECT_EQ(game.wire().count(502), 0);
+}
+
+TEST_F(Visit, EachGhostThatGetsPastIsWrittenDown) {
+  visit(game, kCleanFriend);
+  tap_bubble(game, kLiveSleep);
+  game.wait_for_picture("games_yd_bg.png");
+  catch_ghosts(game, 2);
+  std::size_t lines = 0;
+  for (std::size_t at = game.log().find(kEscapeLine); at != std::string::npos;
+       at = game.log().find(kEscapeLine, at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 2u);
 }
 
 TEST_F(Visit, FailedRequestsChangeNothingAndMayBeTriedAgain) {

@@ -10,11 +10,12 @@
 // The five mini-games as they are played at a friend's home.
 namespace heartroom {
 
-/// The sleep game, with the two ghost pictures the other way round.
+/// The sleep game, with the two ghost pictures the other way round and escapes in the log.
 class LYHYSleepLayer : public PGameBaseScene<LYSleepScene> {
  public:
   LYHYSleepLayer()
-      : PGameBaseScene(Ghosts{.flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying}) {}
+      : PGameBaseScene(Ghosts{
+            .flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying, .logs_escapes = true}) {}
 };
 
 /// The housework game with a direct tilt control, and with bombs that do not stun.
