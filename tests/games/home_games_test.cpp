@@ -193,6 +193,28 @@ TEST_F(HomeGame, HouseworkIgnoresEarlyTiltsKeepsHimOnScreenAndRunsOut) {
   expect_quiet_loss(game);
 }
 
+// The time bar stands at 0 % between its first emptying and its filling. It is held there.
+TEST(Housework, ThirtyPointsOnAnUnstartedBarWinOnlyAtAFriends) {
+  for (const Where where : {Where::kHome, Where::kFriends}) {
+    SCOPED_TRACE(where == Where::kHome ? "home" : "friend's");
+    Player game;
+    start_game(game, where, kLiveHousework);
+    game.run_for(9.2f);
+    ProgressBar& bar = *game.find<ProgressBar>();
+    bar.stop_actions();
+    bar.set_percent(0);
+    game.wait_until([&] { return steer_under_things(game), game.shows_text("30/30"); },
+                    "thirty points", 40);
+    game.step();
+    const int wins = game.wire().count(502) + game.wire().count(222);
+    EXPECT_EQ(wins, where == Where::kHome ? 0 : 1);
+    if (where == Where::kFriends) continue;
+    bar.set_percent(1);
+    game.step();
+    EXPECT_EQ(game.wire().count(502), 1);
+  }
+}
+
 TEST(Carrier, BombStunsOnlyAtHome) {
   StageDriver game;
   for (const auto handling : {Carrier::Handling::kSteady, Carrier::Handling::kDirect}) {

@@ -13,9 +13,6 @@ namespace {
 using Key = TiltKeys::Key;
 
 constexpr char kQuitQuestion[] = "確定要退出嗎";
-constexpr int kHoursUntilNight = 10;
-
-enum class Where { kHome, kFriends };
 
 struct Case {
   const char* name;
@@ -96,16 +93,7 @@ class QuitBox : public Journey, public testing::WithParamInterface<Case> {};
 
 TEST_P(QuitBox, HoldsTheGameStillAndCancelGoesOnWhereItStood) {
   const Case& row = GetParam();
-  game.skip_time(kHoursUntilNight * 60 * 60);
-  if (row.where == Where::kHome) {
-    game.log_in(account_at_level(20));
-    game.enter_room();
-    start_home_game(game, row.live);
-  } else {
-    visit(game, kCleanFriend);
-    tap_bubble(game, row.live);
-    game.wait_for_picture("games_yd_bg.png");
-  }
+  start_game(game, row.where, row.live);
   row.warm_up(game);
 
   game.press_back();

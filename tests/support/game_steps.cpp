@@ -35,6 +35,17 @@ void play(Player& game, const std::function<void()>& move) {
   game.settle();
 }
 
+void scrub(Player& game) {
+  game.press(game.wait_for_picture("bt_brush.png").position());
+  play(game, [&] {
+    if (const auto* bubble = game.find<LYPaopao>()) game.move_finger(bubble->position());
+    game.move_finger(window_size().at(0.5, 0.99));
+  });
+  game.release();
+}
+
+}  // namespace
+
 void steer_under_things(Player& game) {
   constexpr float kBoxOffset = -55;
   constexpr float kCloseEnough = 40;
@@ -50,17 +61,6 @@ void steer_under_things(Player& game) {
   game.hold_key(Key::kLeft, way < -kCloseEnough);
   game.hold_key(Key::kRight, way > kCloseEnough);
 }
-
-void scrub(Player& game) {
-  game.press(game.wait_for_picture("bt_brush.png").position());
-  play(game, [&] {
-    if (const auto* bubble = game.find<LYPaopao>()) game.move_finger(bubble->position());
-    game.move_finger(window_size().at(0.5, 0.99));
-  });
-  game.release();
-}
-
-}  // namespace
 
 void visit_from_list(Player& game, const std::string& name) {
   game.wait_for<LYHaoYouLayer>();
@@ -93,6 +93,20 @@ void start_home_game(Player& game, LiveId live) {
   tap_bubble(game, live);
   game.confirm_box("次玩該遊戲");
   game.wait_for_picture("games_yd_bg.png");
+}
+
+void start_game(Player& game, Where where, LiveId live) {
+  constexpr int kHoursUntilNight = 10;
+  game.skip_time(kHoursUntilNight * 60 * 60);
+  if (where == Where::kFriends) {
+    visit(game, kCleanFriend);
+    tap_bubble(game, live);
+    game.wait_for_picture("games_yd_bg.png");
+    return;
+  }
+  game.log_in(account_at_level(20));
+  game.enter_room();
+  start_home_game(game, live);
 }
 
 void catch_ghosts(Player& game, int spared) {

@@ -21,11 +21,19 @@ void tap_bubble(Player& game, LiveId live);
 /// From the room into the game.
 void start_home_game(Player& game, LiveId live);
 
+/// Where a mini-game is played.
+enum class Where { kHome, kFriends };
+/// Logs in at night, when every game is open, and starts the game in the room or at the home of
+/// the clean friend.
+void start_game(Player& game, Where where, LiveId live);
+
 /// Plays the game on screen until its win is reported.
 void win_game(Player& game, LiveId live);
 /// Catches every ghost but the first `spared`, until the game ends either way.
 void catch_ghosts(Player& game, int spared = 0);
 void shake(Player& game, int times);
+/// In the housework game: tilts him towards the lowest thing that is not a bomb, for one frame.
+void steer_under_things(Player& game);
 /// Waits until the end card may be left, and leaves it.
 void leave_end_card(Player& game);
 

@@ -26,8 +26,8 @@ constexpr float kBarLength = 330;
 
 }  // namespace
 
-LYGameSweep::LYGameSweep(Carrier::Handling handling) {
-  setupView(handling);
+LYGameSweep::LYGameSweep(Rules rules) : win_needs_a_started_bar_(rules.win_needs_a_started_bar) {
+  setupView(rules.handling);
   set_touch_enabled(true);
   set_tilt_enabled(true);
   after(kHintSeconds, &LYGameSweep::remove_start_hint);
@@ -99,7 +99,7 @@ void LYGameSweep::update() {
   if (time_used >= 1) {
     bar_light_->set_visible(false);
     gameOver(false);
-  } else if (score_ == kWinningScore) {
+  } else if (score_ == kWinningScore && (time_used > 0 || !win_needs_a_started_bar_)) {
     gameOver(true);
   }
 }

@@ -18,10 +18,13 @@ class LYHYSleepLayer : public PGameBaseScene<LYSleepScene> {
             .flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying, .logs_escapes = true}) {}
 };
 
-/// The housework game with a direct tilt control, and with bombs that do not stun.
+/// The housework game with a direct tilt control, with bombs that do not stun, and won by thirty
+/// points whatever the time bar shows.
 class LYHYZuoJiaWuLayer : public PGameBaseScene<LYGameSweep> {
  public:
-  LYHYZuoJiaWuLayer() : PGameBaseScene(Carrier::Handling::kDirect) {}
+  LYHYZuoJiaWuLayer()
+      : PGameBaseScene(
+            Rules{.handling = Carrier::Handling::kDirect, .win_needs_a_started_bar = false}) {}
 };
 
 /// The eating game with slower dishes.
