@@ -151,6 +151,36 @@ TEST_F(Visit, EachGhostThatGetsPastIsWrittenDown) {
   EXPECT_EQ(lines, 2u);
 }
 
+TEST(VisitBubbles, ActWhileMovingButNotWhenGatheredBehindHisHead) {
+  const auto eating_bubble = [](Player& game) {
+    return game.find_picture("m_chifan.png")->window_bounds().centre();
+  };
+  const struct {
+    const char* moment;
+    std::function<void(Player&)> get_there;
+    bool starts;
+  } rows[] = {
+      {"gathered", [](Player& game) { game.run_for(0.5f); }, false},
+      {"spreading", [](Player& game) { game.tap(centre()), game.run_for(0.2f); }, true},
+      {"gathering",
+       [](Player& game) {
+         game.tap(centre()), game.run_for(1);
+         game.tap(centre());
+       },
+       true},
+  };
+  for (const auto& [moment, get_there, starts] : rows) {
+    SCOPED_TRACE(moment);
+    Player game;
+    visit(game, kCleanFriend);
+    get_there(game);
+    ASSERT_FALSE(game.find<BubbleFan>()->is_open());
+    game.tap(eating_bubble(game));
+    game.settle();
+    EXPECT_EQ(game.wire().count(221), starts ? 1 : 0);
+  }
+}
+
 TEST_F(Visit, FailedRequestsChangeNothingAndMayBeTriedAgain) {
   visit(game, kMarkedFriend);
   const auto marks = cleanable_marks(game);

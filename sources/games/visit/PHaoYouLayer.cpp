@@ -146,9 +146,10 @@ void PHaoYouLayer::xiaoRenCallBack() {
   if (!is_marked()) bubbles_->toggle();
 }
 
+// Bubbles on their way out or back act like spread ones. Gathered, they are a speck hidden behind
+// his hair, where a tap must not use up the day's game with this friend.
 void PHaoYouLayer::qiPaoCallBack(LiveId game) {
-  // Gathered bubbles lie behind his face, where a tap must not use up the day's game.
-  if (!bubbles_->is_open()) return;
+  if (bubbles_->is_gathered()) return;
   store().setInGame(true);
   if (is_marked()) return;
   game_type_ = game;
@@ -157,7 +158,7 @@ void PHaoYouLayer::qiPaoCallBack(LiveId game) {
 }
 
 void PHaoYouLayer::qiPaoTSCallBack(LiveId game) {
-  if (!bubbles_->is_open()) return;
+  if (bubbles_->is_gathered()) return;
   LYPromptBoxLayer::messageWithButtonNum(kOpeningHours.at(game - kLiveSleep), 2, this);
 }
 
