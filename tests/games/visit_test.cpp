@@ -115,6 +115,18 @@ TEST_P(VisitTour, RagsKeepHimFromPlaying) {
   EXPECT_FALSE(spreads_bubbles(game));
 }
 
+// The left one keeps its distance from the edge on a wide window, the right one from the middle.
+TEST_P(VisitTour, SideBarsStandOnceEachHalfWayUpTheSides) {
+  visit(game, kCleanFriend, width());
+  const auto left = game.find_pictures("ly_xiatiao_lift.png");
+  const auto right = game.find_pictures("ly_xiatiao_right.png");
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(right.size(), 1u);
+  const float height = window_size().height;
+  EXPECT_EQ(left[0]->window_bounds().centre(), Point(-5, 0.51f * height));
+  EXPECT_EQ(right[0]->window_bounds().centre(), Point(width() / 2 + 330, height / 2));
+}
+
 AT_BOTH_WIDTHS(VisitTour);
 
 using Visit = Journey;

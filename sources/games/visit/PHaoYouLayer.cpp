@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kRoomDepth = 2;
 constexpr int kEdgeDepth = 4;
+constexpr int kSideBarDepth = 5;
 constexpr int kBubbleDepth = 7;
 constexpr int kFigureDepth = 8;
 constexpr int kButtonDepth = 20;
@@ -94,7 +95,10 @@ void PHaoYouLayer::notification_http_error() {
 void PHaoYouLayer::add_room() {
   add(Sprite::create(format("pic/house/%d_1.jpg", companion_)), {.at = centre(), .z = kRoomDepth})
       ->set_scale(width() / kDesignWidth, 1);
-  add_screen_edges(*this, kEdgeDepth, kEdgeDepth + 1);
+  add_edge_strips(*this, kEdgeDepth);
+  add(Sprite::create("pic/base/ly_xiatiao_lift.png"),
+      {.at = at_side({-325, 0.51}), .z = kSideBarDepth});
+  add(Sprite::create("pic/base/ly_xiatiao_right.png"), {.at = Spot{330, 0.5}, .z = kSideBarDepth});
 }
 
 void PHaoYouLayer::creat_Boy(const LYShower& host) {
