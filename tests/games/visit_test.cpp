@@ -108,10 +108,21 @@ TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
   EXPECT_TRUE(cleanable_marks(game).empty()) << "A visitor cannot clean her own marks.";
 }
 
+// The rags lie over his clothes, the shirt under his hands and the trousers over them.
 TEST_P(VisitTour, RagsKeepHimFromPlaying) {
   visit(game, kRaggedFriend, width());
   game.screenshot("visit-rags");
-  EXPECT_TRUE(game.shows_picture("zg_yf_roulin.png"));
+  const std::vector<Node*> front_first = game.find_all([](Node&) { return true; });
+  const auto depth_rank = [&](const char* picture) {
+    return std::ranges::find(front_first, game.find_picture(picture)) - front_first.begin();
+  };
+  EXPECT_LT(depth_rank("zg_yf_roulin.png"), depth_rank("nc_xiaoshou_1.png"));
+  EXPECT_LT(depth_rank("nc_xiaoshou_1.png"), depth_rank("zg_yf_yifu.png"));
+  for (const char* rag : {"zg_yf_yifu.png", "zg_yf_roulin.png"}) {
+    const Point middle = game.find_picture(rag)->window_bounds().centre();
+    EXPECT_NEAR(middle.x, width() / 2 - 14, 0.5) << rag;
+    EXPECT_NEAR(middle.y, 0.389 * window_size().height, 0.5) << rag;
+  }
   EXPECT_FALSE(spreads_bubbles(game));
 }
 
