@@ -255,6 +255,16 @@ TEST_F(Visit, HisFaceShowsHisMoodAsItDoesAtHome) {
   EXPECT_GE(mood, 60) << "A middling mood would prove nothing.";
 }
 
+TEST_F(Visit, ShownSkinSitsOnHisChest) {
+  game.log_in(account_at_level(9));
+  game.database().run("UPDATE players SET skin_pet = shown_pet WHERE nickname = ?", kCleanFriend);
+  visit_from_hub(game, kCleanFriend);
+  ASSERT_TRUE(game.shows_picture("gj_dandan.png"));
+  const Point mark = game.find_picture("gj_dandan.png")->window_bounds().centre();
+  EXPECT_NEAR(mark.x, window_size().width / 2 - 75, 0.5);
+  EXPECT_NEAR(mark.y, 0.423 * window_size().height, 0.5);
+}
+
 TEST_F(Visit, NoteWriterCoversTheHomesControls) {
   visit(game, kCleanFriend);
   game.tap_picture("hy_zhitiao_normal.png");

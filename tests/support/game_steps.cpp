@@ -74,6 +74,10 @@ void visit_from_list(Player& game, const std::string& name) {
 
 void visit(Player& game, const std::string& name, int width) {
   game.log_in(account_at_level(9), width);
+  visit_from_hub(game, name);
+}
+
+void visit_from_hub(Player& game, const std::string& name) {
   game.tap_picture("m_haoyou.png");
   game.wait_for<LYNeighborLayer>();
   game.tap(Spot{-24, 0.8});

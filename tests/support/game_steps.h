@@ -13,6 +13,8 @@ inline constexpr char kRaggedFriend[] = "棉花糖";
 
 /// Logs in at level 9 and goes to the friend's home through the friends screen.
 void visit(Player& game, const std::string& name, int width = kNarrowWindow);
+/// The same way from the hub, which fetches the friends' records.
+void visit_from_hub(Player& game, const std::string& name);
 /// From the friends screen into the friend's home.
 void visit_from_list(Player& game, const std::string& name);
 

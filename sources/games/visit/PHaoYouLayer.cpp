@@ -33,6 +33,7 @@ constexpr int kNoteWriterDepth = 60;
 constexpr int kBodyPriority = kMenuPriority + 1;
 
 constexpr int kShownSkin = 1;
+constexpr Spot kSkinMark{-75, 0.423};
 
 // By live id.
 constexpr std::array kOpeningHours{
@@ -106,10 +107,11 @@ void PHaoYouLayer::creat_Boy(const LYShower& host) {
   const auto figure = DressedFigure::create({.companion = companion_,
                                              .face = mood_face(record.get_friend_mood()),
                                              .shadows = 2,
-                                             .skin = host.getSkin_id() == kShownSkin});
+                                             .skin = host.getSkin_id() == kShownSkin,
+                                             .skin_at = Point(kSkinMark) - Point(kPlaceInRoom)});
   log_line("****TheBeggarClothing**** index == %d", record.getClothes_flag());
   figure->dress(host.getShower_clothes(), record.getClothes_flag());
-  add(figure, {.at = Spot{-10, 0.393}, .z = kFigureDepth});
+  add(figure, {.at = kPlaceInRoom, .z = kFigureDepth});
 
   const Rect body = figure->body_in_window();
   const auto touch_area = Node::create();
