@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "games/base/LYGameBaseScene.h"
-#include "games/bath/LYPaopao.h"
 #include "games/housework/Carrier.h"
 #include "tests/support/game_steps.h"
 #include "widgets/GWMessageBox.h"
@@ -19,10 +17,19 @@ struct Case {
   LiveId live;
   Where where;
   /// Gets the game going, up to the moment the box is opened.
-  std::function<void(Player&)> warm_up;
+  void (*warm_up)(Player&);
 };
 
-void tap_to_start(Player& game) { game.tap(centre()); }
+void wait_a_moment(Player& game) { game.run_for(1); }
+void send_ghosts(Player& game) { game.tap(centre()), game.run_for(2.5f); }
+void count_down(Player& game) { game.run_for(3.5f); }
+void land_the_first_dish(Player& game) { game.run_for(0.6f); }
+void dance(Player& game) { shake(game, 7); }
+
+void hold_him_as_things_fall(Player& game) {
+  game.run_for(10);
+  game.press(game.find<Carrier>()->position());
+}
 
 void hold_the_brush(Player& game) {
   game.run_for(1);
@@ -31,37 +38,21 @@ void hold_the_brush(Player& game) {
 }
 
 // Each game is caught with something under way: ghosts in flight, things falling, a countdown, a
-// dish landing, a finger on the brush or the figure, a dance.
+// dish landing, a finger on the brush or on him, a dance.
 const Case kCases[] = {
-    {"sleep before the first touch", kLiveSleep, Where::kHome,
-     [](Player& game) { game.run_for(1); }},
-    {"sleep with ghosts in flight", kLiveSleep, Where::kHome,
-     [](Player& game) { tap_to_start(game), game.run_for(2.5f); }},
-    {"housework during the countdown", kLiveHousework, Where::kHome,
-     [](Player& game) { game.run_for(3.5f); }},
-    {"housework while things fall, the figure held", kLiveHousework, Where::kHome,
-     [](Player& game) {
-       game.run_for(10);
-       game.press(game.find<Carrier>()->position());
-     }},
-    {"eating as the first dish lands", kLiveEating, Where::kHome,
-     [](Player& game) { game.run_for(0.6f); }},
-    {"bath with the brush held", kLiveBath, Where::kHome,
-     [](Player& game) { hold_the_brush(game); }},
-    {"shake while he dances", kLiveShake, Where::kHome, [](Player& game) { shake(game, 7); }},
-    {"twin sleep with ghosts in flight", kLiveSleep, Where::kFriends,
-     [](Player& game) { tap_to_start(game), game.run_for(2.5f); }},
-    {"twin housework while things fall, the figure held", kLiveHousework, Where::kFriends,
-     [](Player& game) {
-       game.run_for(10);
-       game.press(game.find<Carrier>()->position());
-     }},
-    {"twin eating during the countdown", kLiveEating, Where::kFriends,
-     [](Player& game) { game.run_for(1.5f); }},
-    {"twin bath with the brush held", kLiveBath, Where::kFriends,
-     [](Player& game) { hold_the_brush(game); }},
-    {"twin shake while he dances", kLiveShake, Where::kFriends,
-     [](Player& game) { shake(game, 7); }},
+    {"sleep before the first touch", kLiveSleep, Where::kHome, wait_a_moment},
+    {"sleep with ghosts in flight", kLiveSleep, Where::kHome, send_ghosts},
+    {"housework during the countdown", kLiveHousework, Where::kHome, count_down},
+    {"housework held as things fall", kLiveHousework, Where::kHome, hold_him_as_things_fall},
+    {"eating as the first dish lands", kLiveEating, Where::kHome, land_the_first_dish},
+    {"bath with the brush held", kLiveBath, Where::kHome, hold_the_brush},
+    {"shake while he dances", kLiveShake, Where::kHome, dance},
+    {"twin sleep with ghosts in flight", kLiveSleep, Where::kFriends, send_ghosts},
+    {"twin housework held as things fall", kLiveHousework, Where::kFriends,
+     hold_him_as_things_fall},
+    {"twin eating during the countdown", kLiveEating, Where::kFriends, count_down},
+    {"twin bath with the brush held", kLiveBath, Where::kFriends, hold_the_brush},
+    {"twin shake while he dances", kLiveShake, Where::kFriends, dance},
 };
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
@@ -106,9 +97,8 @@ TEST_P(QuitBox, HoldsTheGameStillAndCancelGoesOnWhereItStood) {
   game.cancel_box(kQuitQuestion);
   game.wait_until([&] { return game.capture().pixels != asked.pixels; }, "the game to go on", 1);
   game.release();
-  const int reports = game.wire().count(502) + game.wire().count(222);
   win_game(game, row.live);
-  EXPECT_EQ(game.wire().count(row.where == Where::kHome ? 502 : 222), reports + 1);
+  EXPECT_EQ(game.wire().count(row.where == Where::kHome ? 502 : 222), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, QuitBox, testing::ValuesIn(kCases),
