@@ -260,6 +260,7 @@ TEST_F(Visit, ShownSkinSitsOnHisChest) {
   game.database().run("UPDATE players SET skin_pet = shown_pet WHERE nickname = ?", kCleanFriend);
   visit_from_hub(game, kCleanFriend);
   ASSERT_TRUE(game.shows_picture("gj_dandan.png"));
+  game.screenshot("visit-skin");
   const Point mark = game.find_picture("gj_dandan.png")->window_bounds().centre();
   EXPECT_NEAR(mark.x, window_size().width / 2 - 75, 0.5);
   EXPECT_NEAR(mark.y, 0.423 * window_size().height, 0.5);
