@@ -14,11 +14,13 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using Key = TiltKeys::Key;
 
 constexpr int kHoursUntilNight = 10;
 constexpr char kFailure[] = "遊戲失敗了";
 constexpr char kQuitQuestion[] = "確定要退出嗎";
+constexpr char kEscapeLine[] = "漏掉了一个！！！";
 
 void enter_at_night(Player& game, int width = kNarrowWindow) {
   game.skip_time(kHoursUntilNight * 60 * 60);
@@ -147,6 +149,7 @@ TEST_F(HomeGame, OneHeartIsEnoughAndAFailedReportLeavesAWayOut) {
   game.wire().fail_next(502);
   catch_ghosts(game, 2);
   EXPECT_EQ(hearts(game), 1u);
+  EXPECT_THAT(game.log(), Not(HasSubstr(kEscapeLine))) << "Only the twin writes escapes down.";
   EXPECT_EQ(game.wire().count(502), 1);
   game.confirm_box();
   game.tap_picture("sc_close_normal.png");
@@ -188,6 +191,28 @@ TEST_F(HomeGame, HouseworkIgnoresEarlyTiltsKeepsHimOnScreenAndRunsOut) {
   game.run_for(26);
   EXPECT_FALSE(game.shows_box());
   expect_quiet_loss(game);
+}
+
+// The time bar stands at 0 % between its first emptying and its filling. It is held there.
+TEST(Housework, ThirtyPointsOnAnUnstartedBarWinOnlyAtAFriends) {
+  for (const Where where : {Where::kHome, Where::kFriends}) {
+    SCOPED_TRACE(where == Where::kHome ? "home" : "friend's");
+    Player game;
+    start_game(game, where, kLiveHousework);
+    game.run_for(9.2f);
+    ProgressBar& bar = *game.find<ProgressBar>();
+    bar.stop_actions();
+    bar.set_percent(0);
+    game.wait_until([&] { return steer_under_things(game), game.shows_text("30/30"); },
+                    "thirty points", 40);
+    game.step();
+    const int wins = game.wire().count(502) + game.wire().count(222);
+    EXPECT_EQ(wins, where == Where::kHome ? 0 : 1);
+    if (where == Where::kFriends) continue;
+    bar.set_percent(1);
+    game.step();
+    EXPECT_EQ(game.wire().count(502), 1);
+  }
 }
 
 TEST(Carrier, BombStunsOnlyAtHome) {

@@ -5,7 +5,6 @@
 #include "room/companion/PrankMarks.h"
 #include "room/companion/mood_looks.h"
 #include "social/friends/LYHaoYouLayer.h"
-#include "social/friends/LYNeighborLayer.h"
 #include "social/mail/LYPrvLetter.h"
 #include "tests/support/game_steps.h"
 #include "widgets/GWLoading.h"
@@ -16,28 +15,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr char kCleanFriend[] = "小滿";
-constexpr char kMarkedFriend[] = "阿哲";
-constexpr char kRaggedFriend[] = "棉花糖";
+constexpr char kEscapeLine[] = "漏掉了一个！！！";
+
 constexpr int kMarkedFriendId = 100002;
-
-void visit_from_list(Player& game, const std::string& name) {
-  game.wait_for<LYHaoYouLayer>();
-  game.run_for(1);
-  game.tap_text(name);
-  game.run_for(1);
-  game.tap_picture("hy_jinru_normal.png");
-  game.wait_for<PHaoYouLayer>();
-  game.run_for(0.6f);
-}
-
-void visit(Player& game, const std::string& name, int width = kNarrowWindow) {
-  game.log_in(account_at_level(9), width);
-  game.tap_picture("m_haoyou.png");
-  game.wait_for<LYNeighborLayer>();
-  game.tap(Spot{-24, 0.8});
-  visit_from_list(game, name);
-}
 
 std::vector<Ref<Node>> cleanable_marks(const Player& game) {
   return game.find<PrankMarks>()->children();
@@ -128,11 +108,34 @@ TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
   EXPECT_TRUE(cleanable_marks(game).empty()) << "A visitor cannot clean her own marks.";
 }
 
+// The rags lie over his clothes, the shirt under his hands and the trousers over them.
 TEST_P(VisitTour, RagsKeepHimFromPlaying) {
   visit(game, kRaggedFriend, width());
   game.screenshot("visit-rags");
-  EXPECT_TRUE(game.shows_picture("zg_yf_roulin.png"));
+  const std::vector<Node*> front_first = game.find_all([](Node&) { return true; });
+  const auto depth_rank = [&](const char* picture) {
+    return std::ranges::find(front_first, game.find_picture(picture)) - front_first.begin();
+  };
+  EXPECT_LT(depth_rank("zg_yf_roulin.png"), depth_rank("nc_xiaoshou_1.png"));
+  EXPECT_LT(depth_rank("nc_xiaoshou_1.png"), depth_rank("zg_yf_yifu.png"));
+  for (const char* rag : {"zg_yf_yifu.png", "zg_yf_roulin.png"}) {
+    const Point middle = game.find_picture(rag)->window_bounds().centre();
+    EXPECT_NEAR(middle.x, width() / 2 - 14, 0.5) << rag;
+    EXPECT_NEAR(middle.y, 0.389 * window_size().height, 0.5) << rag;
+  }
   EXPECT_FALSE(spreads_bubbles(game));
+}
+
+// The left one keeps its distance from the edge on a wide window, the right one from the middle.
+TEST_P(VisitTour, SideBarsStandOnceEachHalfWayUpTheSides) {
+  visit(game, kCleanFriend, width());
+  const auto left = game.find_pictures("ly_xiatiao_lift.png");
+  const auto right = game.find_pictures("ly_xiatiao_right.png");
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(right.size(), 1u);
+  const float height = window_size().height;
+  EXPECT_EQ(left[0]->window_bounds().centre(), Point(-5, 0.51f * height));
+  EXPECT_EQ(right[0]->window_bounds().centre(), Point(width() / 2 + 330, height / 2));
 }
 
 AT_BOTH_WIDTHS(VisitTour);
@@ -156,6 +159,49 @@ TEST_F(Visit, EveryOtherTwinIsWonAndLeadsBackToTheSameFriend) {
   game.wait_for_text("小滿家");
   EXPECT_EQ(game.wire().count(222), 4);
   EXPECT_EQ(game.wire().count(502), 0);
+}
+
+TEST_F(Visit, EachGhostThatGetsPastIsWrittenDown) {
+  visit(game, kCleanFriend);
+  tap_bubble(game, kLiveSleep);
+  game.wait_for_picture("games_yd_bg.png");
+  catch_ghosts(game, 2);
+  std::size_t lines = 0;
+  for (std::size_t at = game.log().find(kEscapeLine); at != std::string::npos;
+       at = game.log().find(kEscapeLine, at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 2u);
+}
+
+TEST(VisitBubbles, ActWhileMovingButNotWhenGatheredBehindHisHead) {
+  const auto eating_bubble = [](Player& game) {
+    return game.find_picture("m_chifan.png")->window_bounds().centre();
+  };
+  const struct {
+    const char* moment;
+    std::function<void(Player&)> get_there;
+    bool starts;
+  } rows[] = {
+      {"gathered", [](Player& game) { game.run_for(0.5f); }, false},
+      {"spreading", [](Player& game) { game.tap(centre()), game.run_for(0.2f); }, true},
+      {"gathering",
+       [](Player& game) {
+         game.tap(centre()), game.run_for(1);
+         game.tap(centre());
+       },
+       true},
+  };
+  for (const auto& [moment, get_there, starts] : rows) {
+    SCOPED_TRACE(moment);
+    Player game;
+    visit(game, kCleanFriend);
+    get_there(game);
+    ASSERT_FALSE(game.find<BubbleFan>()->is_open());
+    game.tap(eating_bubble(game));
+    game.settle();
+    EXPECT_EQ(game.wire().count(221), starts ? 1 : 0);
+  }
 }
 
 TEST_F(Visit, FailedRequestsChangeNothingAndMayBeTriedAgain) {
@@ -207,6 +253,17 @@ TEST_F(Visit, HisFaceShowsHisMoodAsItDoesAtHome) {
   EXPECT_TRUE(
       game.shows_picture(format("nc_xiaoren_%d_%d.png", store().getNanchongID(), mood_face(mood))));
   EXPECT_GE(mood, 60) << "A middling mood would prove nothing.";
+}
+
+TEST_F(Visit, ShownSkinSitsOnHisChest) {
+  game.log_in(account_at_level(9));
+  game.database().run("UPDATE players SET skin_pet = shown_pet WHERE nickname = ?", kCleanFriend);
+  visit_from_hub(game, kCleanFriend);
+  ASSERT_TRUE(game.shows_picture("gj_dandan.png"));
+  game.screenshot("visit-skin");
+  const Point mark = game.find_picture("gj_dandan.png")->window_bounds().centre();
+  EXPECT_NEAR(mark.x, window_size().width / 2 - 75, 0.5);
+  EXPECT_NEAR(mark.y, 0.423 * window_size().height, 0.5);
 }
 
 TEST_F(Visit, NoteWriterCoversTheHomesControls) {

@@ -8,7 +8,10 @@
 #include "games/bath/LYPaopao.h"
 #include "games/housework/Carrier.h"
 #include "games/housework/LYGarbage.h"
+#include "games/visit/PHaoYouLayer.h"
 #include "room/companion/BubbleFan.h"
+#include "social/friends/LYHaoYouLayer.h"
+#include "social/friends/LYNeighborLayer.h"
 
 namespace heartroom {
 namespace {
@@ -32,6 +35,17 @@ void play(Player& game, const std::function<void()>& move) {
   game.settle();
 }
 
+void scrub(Player& game) {
+  game.press(game.wait_for_picture("bt_brush.png").position());
+  play(game, [&] {
+    if (const auto* bubble = game.find<LYPaopao>()) game.move_finger(bubble->position());
+    game.move_finger(window_size().at(0.5, 0.99));
+  });
+  game.release();
+}
+
+}  // namespace
+
 void steer_under_things(Player& game) {
   constexpr float kBoxOffset = -55;
   constexpr float kCloseEnough = 40;
@@ -48,16 +62,27 @@ void steer_under_things(Player& game) {
   game.hold_key(Key::kRight, way > kCloseEnough);
 }
 
-void scrub(Player& game) {
-  game.press(game.wait_for_picture("bt_brush.png").position());
-  play(game, [&] {
-    if (const auto* bubble = game.find<LYPaopao>()) game.move_finger(bubble->position());
-    game.move_finger(window_size().at(0.5, 0.99));
-  });
-  game.release();
+void visit_from_list(Player& game, const std::string& name) {
+  game.wait_for<LYHaoYouLayer>();
+  game.run_for(1);
+  game.tap_text(name);
+  game.run_for(1);
+  game.tap_picture("hy_jinru_normal.png");
+  game.wait_for<PHaoYouLayer>();
+  game.run_for(0.6f);
 }
 
-}  // namespace
+void visit(Player& game, const std::string& name, int width) {
+  game.log_in(account_at_level(9), width);
+  visit_from_hub(game, name);
+}
+
+void visit_from_hub(Player& game, const std::string& name) {
+  game.tap_picture("m_haoyou.png");
+  game.wait_for<LYNeighborLayer>();
+  game.tap(Spot{-24, 0.8});
+  visit_from_list(game, name);
+}
 
 void tap_bubble(Player& game, LiveId live) {
   constexpr std::array kBubbles{"m_shuijiao.png", "m_dasao.png", "m_chifan.png", "m_xizao.png",
@@ -72,6 +97,20 @@ void start_home_game(Player& game, LiveId live) {
   tap_bubble(game, live);
   game.confirm_box("次玩該遊戲");
   game.wait_for_picture("games_yd_bg.png");
+}
+
+void start_game(Player& game, Where where, LiveId live) {
+  constexpr int kHoursUntilNight = 10;
+  game.skip_time(kHoursUntilNight * 60 * 60);
+  if (where == Where::kFriends) {
+    visit(game, kCleanFriend);
+    tap_bubble(game, live);
+    game.wait_for_picture("games_yd_bg.png");
+    return;
+  }
+  game.log_in(account_at_level(20));
+  game.enter_room();
+  start_home_game(game, live);
 }
 
 void catch_ghosts(Player& game, int spared) {

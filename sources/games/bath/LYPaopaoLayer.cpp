@@ -42,7 +42,8 @@ void LYPaopaoLayer::start_batch(Point point) {
 }
 
 void LYPaopaoLayer::on_touch_moved(const Touch& touch) {
-  if (!is_moving_) return;
+  // A finger that was down when the quit box opened must not scrub behind it.
+  if (!is_moving_ || is_paused()) return;
   brush_->set_position(touch.location);
   handle_->set_position(touch.location);
   brushing();

@@ -26,8 +26,8 @@ constexpr float kBarLength = 330;
 
 }  // namespace
 
-LYGameSweep::LYGameSweep(Carrier::Handling handling) {
-  setupView(handling);
+LYGameSweep::LYGameSweep(Rules rules) : win_needs_a_started_bar_(rules.win_needs_a_started_bar) {
+  setupView(rules.handling);
   set_touch_enabled(true);
   set_tilt_enabled(true);
   after(kHintSeconds, &LYGameSweep::remove_start_hint);
@@ -99,7 +99,7 @@ void LYGameSweep::update() {
   if (time_used >= 1) {
     bar_light_->set_visible(false);
     gameOver(false);
-  } else if (score_ == kWinningScore) {
+  } else if (score_ == kWinningScore && (time_used > 0 || !win_needs_a_started_bar_)) {
     gameOver(true);
   }
 }
@@ -140,8 +140,13 @@ bool LYGameSweep::on_touch_began(const Touch& touch) {
   return true;
 }
 
+// A finger that was down when the quit box opened still moves, and readings go on; neither may
+// move him while the game is paused.
+void LYGameSweep::on_touch_moved(const Touch& touch) {
+  if (!is_paused()) figure_->drag_to(touch.location.x);
+}
+
 void LYGameSweep::on_tilt(float x) {
-  // Readings go on during a pause; their moves would pile up and be made all at once.
   if (phase_ == Phase::kPlaying && !is_paused()) figure_->tilt(x);
 }
 

@@ -60,6 +60,8 @@ bool LYOOXXLayer::on_touch_began(const Touch&) {
 }
 
 void LYOOXXLayer::on_tilt(float x) {
+  // While the quit box asks, a shake would make him dance on behind it.
+  if (is_paused()) return;
   right_seen_ |= x > kSwing;
   left_seen_ |= x < -kSwing;
   judge();

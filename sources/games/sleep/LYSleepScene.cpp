@@ -99,7 +99,7 @@ void LYSleepScene::purge_after_animation(Node& ghost) {
 }
 
 void LYSleepScene::lose_heart() {
-  log_line("漏掉了一个！！！");
+  if (ghosts_.logs_escapes) log_line("漏掉了一个！！！");
   // Ghosts fly on after the game is lost.
   if (hearts_.empty()) return;
   hearts_.back()->set_visible(false);

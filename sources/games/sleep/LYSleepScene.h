@@ -7,12 +7,15 @@ namespace heartroom {
 /// The sleep game: catch the ghosts before three of them get past the sleeping companion.
 class LYSleepScene : public LYGameBaseScene {
  public:
-  /// The frames of a ghost on its way, and of one that fades after being caught.
+  /// The frames of a ghost on its way and of one that fades after being caught, and whether a
+  /// ghost that gets past is written to the log.
   struct Ghosts {
     const char* flying;
     const char* caught;
+    bool logs_escapes;
   };
-  static constexpr Ghosts kHomeGhosts{"sj_ghost_catched.png", "sj_ghost_flew.png"};
+  static constexpr Ghosts kHomeGhosts{
+      .flying = "sj_ghost_catched.png", .caught = "sj_ghost_flew.png", .logs_escapes = false};
 
   explicit LYSleepScene(Ghosts ghosts = kHomeGhosts);
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kRoomDepth = 2;
 constexpr int kEdgeDepth = 4;
+constexpr int kSideBarDepth = 5;
 constexpr int kBubbleDepth = 7;
 constexpr int kFigureDepth = 8;
 constexpr int kButtonDepth = 20;
@@ -32,6 +33,7 @@ constexpr int kNoteWriterDepth = 60;
 constexpr int kBodyPriority = kMenuPriority + 1;
 
 constexpr int kShownSkin = 1;
+constexpr Spot kSkinMark{-75, 0.423};
 
 // By live id.
 constexpr std::array kOpeningHours{
@@ -94,7 +96,10 @@ void PHaoYouLayer::notification_http_error() {
 void PHaoYouLayer::add_room() {
   add(Sprite::create(format("pic/house/%d_1.jpg", companion_)), {.at = centre(), .z = kRoomDepth})
       ->set_scale(width() / kDesignWidth, 1);
-  add_screen_edges(*this, kEdgeDepth, kEdgeDepth + 1);
+  add_edge_strips(*this, kEdgeDepth);
+  add(Sprite::create("pic/base/ly_xiatiao_lift.png"),
+      {.at = at_side({-325, 0.51}), .z = kSideBarDepth});
+  add(Sprite::create("pic/base/ly_xiatiao_right.png"), {.at = Spot{330, 0.5}, .z = kSideBarDepth});
 }
 
 void PHaoYouLayer::creat_Boy(const LYShower& host) {
@@ -102,10 +107,11 @@ void PHaoYouLayer::creat_Boy(const LYShower& host) {
   const auto figure = DressedFigure::create({.companion = companion_,
                                              .face = mood_face(record.get_friend_mood()),
                                              .shadows = 2,
-                                             .skin = host.getSkin_id() == kShownSkin});
+                                             .skin = host.getSkin_id() == kShownSkin,
+                                             .skin_at = Point(kSkinMark) - Point(kPlaceInRoom)});
   log_line("****TheBeggarClothing**** index == %d", record.getClothes_flag());
   figure->dress(host.getShower_clothes(), record.getClothes_flag());
-  add(figure, {.at = Spot{-10, 0.393}, .z = kFigureDepth});
+  add(figure, {.at = kPlaceInRoom, .z = kFigureDepth});
 
   const Rect body = figure->body_in_window();
   const auto touch_area = Node::create();
@@ -146,9 +152,10 @@ void PHaoYouLayer::xiaoRenCallBack() {
   if (!is_marked()) bubbles_->toggle();
 }
 
+// Bubbles on their way out or back act like spread ones. Gathered, they are a speck hidden behind
+// his hair, where a tap must not use up the day's game with this friend.
 void PHaoYouLayer::qiPaoCallBack(LiveId game) {
-  // Gathered bubbles lie behind his face, where a tap must not use up the day's game.
-  if (!bubbles_->is_open()) return;
+  if (bubbles_->is_gathered()) return;
   store().setInGame(true);
   if (is_marked()) return;
   game_type_ = game;
@@ -157,7 +164,7 @@ void PHaoYouLayer::qiPaoCallBack(LiveId game) {
 }
 
 void PHaoYouLayer::qiPaoTSCallBack(LiveId game) {
-  if (!bubbles_->is_open()) return;
+  if (bubbles_->is_gathered()) return;
   LYPromptBoxLayer::messageWithButtonNum(kOpeningHours.at(game - kLiveSleep), 2, this);
 }
 

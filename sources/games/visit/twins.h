@@ -10,17 +10,21 @@
 // The five mini-games as they are played at a friend's home.
 namespace heartroom {
 
-/// The sleep game, with the two ghost pictures the other way round.
+/// The sleep game, with the two ghost pictures the other way round and escapes in the log.
 class LYHYSleepLayer : public PGameBaseScene<LYSleepScene> {
  public:
   LYHYSleepLayer()
-      : PGameBaseScene(Ghosts{.flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying}) {}
+      : PGameBaseScene(Ghosts{
+            .flying = kHomeGhosts.caught, .caught = kHomeGhosts.flying, .logs_escapes = true}) {}
 };
 
-/// The housework game with a direct tilt control, and with bombs that do not stun.
+/// The housework game with a direct tilt control, with bombs that do not stun, and won by thirty
+/// points whatever the time bar shows.
 class LYHYZuoJiaWuLayer : public PGameBaseScene<LYGameSweep> {
  public:
-  LYHYZuoJiaWuLayer() : PGameBaseScene(Carrier::Handling::kDirect) {}
+  LYHYZuoJiaWuLayer()
+      : PGameBaseScene(
+            Rules{.handling = Carrier::Handling::kDirect, .win_needs_a_started_bar = false}) {}
 };
 
 /// The eating game with slower dishes.

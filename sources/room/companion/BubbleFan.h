@@ -29,6 +29,8 @@ class BubbleFan : public Menu {
 
   /// True once every bubble has come to rest in its place.
   bool is_open() const { return state_ == State::kOpen; }
+  /// True while every bubble rests, shrunk, behind his head.
+  bool is_gathered() const { return state_ == State::kClosed; }
 
   /// These open, close and toggle the fan. They do nothing while the bubbles are moving.
   void qipao1GoAction();
