@@ -26,7 +26,7 @@ using tcp = net::ip::tcp;
 constexpr int kThreads = 8;
 /// The request line and the headers. The game sends about 150 bytes of them.
 constexpr std::uint32_t kLongestHeader = 8 * 1024;
-constexpr std::ptrdiff_t kMostHeaderLines = 64;
+constexpr int kMostHeaderLines = 64;
 constexpr unsigned kHttp11 = 11;
 constexpr std::size_t kDrainChunk = 16 * 1024;
 /// An accept that failed, say for want of descriptors, is tried again after this and not at once.
@@ -38,6 +38,65 @@ bool ends_silently(const beast::error_code& error) {
          error == http::error::end_of_stream || error == http::error::partial_message ||
          error == http::error::header_limit;
 }
+
+/// Reads one request straight into the handler's form. The parser takes the header once it is
+/// whole, or too long; then this refuses it past its line cap.
+class RequestReader : public http::basic_parser<true> {
+ public:
+  RequestReader(std::string peer_address, std::size_t longest_body) {
+    request.peer_address = std::move(peer_address);
+    header_limit(kLongestHeader);
+    body_limit(longest_body);
+  }
+
+  HttpRequest request;
+  /// The peer waits for a word before it sends its body.
+  bool awaits_go_on = false;
+
+ private:
+  void on_request_impl(http::verb method, beast::string_view, beast::string_view target, int,
+                       beast::error_code&) override {
+    request.is_post = method == http::verb::post;
+    request.path = std::string(target.substr(0, target.find('?')));
+  }
+
+  void on_response_impl(int, beast::string_view, int, beast::error_code&) override {}
+
+  // The first of repeated fields counts.
+  void on_field_impl(http::field name, beast::string_view, beast::string_view value,
+                     beast::error_code& error) override {
+    if (++lines_ > kMostHeaderLines) {
+      error = http::error::header_limit;
+    } else if (name == http::field::host && !request.host) {
+      request.host = std::string(value);
+    } else if (name == http::field::content_type && !content_type_seen_) {
+      content_type_seen_ = true;
+      request.content_type = std::string(value);
+    } else if (name == http::field::expect) {
+      awaits_go_on = beast::iequals(value, "100-continue");
+    }
+  }
+
+  void on_header_impl(beast::error_code&) override {}
+  void on_body_init_impl(const boost::optional<std::uint64_t>&, beast::error_code&) override {}
+
+  std::size_t on_body_impl(beast::string_view body, beast::error_code&) override {
+    request.body.append(body.data(), body.size());
+    return body.size();
+  }
+
+  void on_chunk_header_impl(std::uint64_t, beast::string_view, beast::error_code&) override {}
+
+  std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view body,
+                                 beast::error_code& error) override {
+    return on_body_impl(body, error);
+  }
+
+  void on_finish_impl(beast::error_code&) override {}
+
+  int lines_ = 0;
+  bool content_type_seen_ = false;
+};
 
 }  // namespace
 
@@ -117,18 +176,17 @@ class HttpListener::Impl {
 class HttpListener::Impl::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(tcp::socket socket, std::string address, Impl& listener)
-      : stream_(std::move(socket)), address_(std::move(address)), listener_(listener) {
-    parser_.header_limit(kLongestHeader);
-    parser_.body_limit(listener_.limits.longest_body);
-  }
+      : stream_(std::move(socket)),
+        listener_(listener),
+        reader_(std::move(address), listener.limits.longest_body) {}
 
-  ~Connection() { listener_.release(address_); }
+  ~Connection() { listener_.release(reader_.request.peer_address); }
 
   void start() {
     net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
       self->stream_.expires_after(self->listener_.limits.deadline);
       http::async_read_header(
-          self->stream_, self->buffer_, self->parser_,
+          self->stream_, self->buffer_, self->reader_,
           [self](beast::error_code error, std::size_t) { self->on_header(error); });
     });
   }
@@ -136,9 +194,7 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
  private:
   void on_header(const beast::error_code& error) {
     if (error) return refuse(error);
-    const auto& request = parser_.get();
-    if (std::distance(request.begin(), request.end()) > kMostHeaderLines) return;
-    if (!beast::iequals(request[http::field::expect], "100-continue")) return read_body();
+    if (!reader_.awaits_go_on) return read_body();
     go_on_ = {http::status::continue_, kHttp11};
     http::async_write(stream_, go_on_,
                       [self = shared_from_this()](beast::error_code failed, std::size_t) {
@@ -147,7 +203,7 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   void read_body() {
-    http::async_read(stream_, buffer_, parser_,
+    http::async_read(stream_, buffer_, reader_,
                      [self = shared_from_this()](beast::error_code error, std::size_t) {
                        if (error) return self->refuse(error);
                        self->answer();
@@ -160,18 +216,8 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   void answer() {
-    auto& message = parser_.get();
-    const beast::string_view target = message.target();
-    const auto host = message.find(http::field::host);
-    HttpRequest request{
-        .is_post = message.method() == http::verb::post,
-        .path = std::string(target.substr(0, target.find('?'))),
-        .host = host == message.end() ? std::nullopt : std::optional<std::string>(host->value()),
-        .content_type = std::string(message[http::field::content_type]),
-        .peer_address = address_,
-        .body = std::move(message.body())};
     try {
-      reply(listener_.handler(request));
+      reply(listener_.handler(reader_.request));
     } catch (const std::exception&) {
       reply({.status = 500});
     }
@@ -206,10 +252,9 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   beast::tcp_stream stream_;
-  std::string address_;
   Impl& listener_;
   beast::flat_buffer buffer_;
-  http::request_parser<http::string_body> parser_;
+  RequestReader reader_;
   http::response<http::empty_body> go_on_;
   http::response<http::string_body> response_;
 };
