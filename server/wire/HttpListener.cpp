@@ -216,6 +216,7 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   void answer() {
+    read_whole_ = true;
     try {
       reply(listener_.handler(reader_.request));
     } catch (const std::exception&) {
@@ -236,13 +237,13 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
                       [self = shared_from_this()](beast::error_code error, std::size_t) {
                         if (error) return;
                         self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
-                        self->drain();
+                        if (!self->read_whole_) self->drain();
                       });
   }
 
-  /// Reads what the peer still sends until it closes, within the deadline. Closing on unread
-  /// bytes would reset the connection, and the peer could lose the reply, or fail to send the
-  /// rest of a body that was too long.
+  /// Reads what the peer still sends after a refusal until it closes, within the deadline.
+  /// Closing on unread bytes would reset the connection, and the peer could lose the reply, or
+  /// fail to send the rest of a body that was too long.
   void drain() {
     buffer_.clear();
     stream_.async_read_some(buffer_.prepare(kDrainChunk),
@@ -255,6 +256,7 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   Impl& listener_;
   beast::flat_buffer buffer_;
   RequestReader reader_;
+  bool read_whole_ = false;
   http::response<http::empty_body> go_on_;
   http::response<http::string_body> response_;
 };
