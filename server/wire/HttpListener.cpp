@@ -22,8 +22,9 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-/// They run the commands too, so a few slow ones leave the rest to be read and answered.
-constexpr int kThreads = 8;
+/// They run the commands too, so a slow one leaves the rest to be read and answered. Commands take
+/// the database one at a time, and more threads only contend for the queue of ready connections.
+constexpr int kThreads = 4;
 /// The request line and the headers. The game sends about 150 bytes of them.
 constexpr std::uint32_t kLongestHeader = 8 * 1024;
 constexpr int kMostHeaderLines = 64;
