@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,11 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   /// 0 takes any free port.
   int port = 0;
+  /// From a connection's start to its request's last byte. A slower peer is cut off.
+  std::chrono::milliseconds request_deadline = std::chrono::seconds(5);
+  /// Open connections from one address; more are closed unread. A house behind one router may
+  /// hold several games, and a test or a benchmark on one machine dozens of players.
+  int connections_per_address = 128;
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.

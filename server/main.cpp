@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,16 @@ int main(int argc, char** argv) try {
   app.add_option("--listen", address, "Where to listen; port 0 takes any free port")
       ->type_name("HOST:PORT");
   app.add_option("--data-dir", options.data_dir, "Where the database is kept")->type_name("DIR");
+  int deadline_seconds = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(options.request_deadline).count());
+  app.add_option("--request-deadline", deadline_seconds,
+                 "How long a request may take to arrive whole before its connection is closed")
+      ->type_name("SECONDS")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--connections-per-address", options.connections_per_address,
+                 "How many connections one address may hold open")
+      ->type_name("COUNT")
+      ->check(CLI::PositiveNumber);
   CLI::App* add = app.add_subcommand(
       "add-account",
       "Add an account that is past the tutorial; its password, 6 to 16 letters or digits, is read "
@@ -83,6 +94,7 @@ int main(int argc, char** argv) try {
     add_account_from_input(options, seed);
   } else {
     set_address(options, address);
+    options.request_deadline = std::chrono::seconds(deadline_seconds);
     serve_until_signalled(options);
   }
   return EXIT_SUCCESS;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace heartroom::server {
+
+/// One whole request, read within its deadline.
+struct HttpRequest {
+  bool is_post = false;
+  /// Without the query.
+  std::string path;
+  /// Empty when the request names no host.
+  std::optional<std::string> host;
+  std::string content_type;
+  std::string peer_address;
+  std::string body;
+};
+
+/// Always sent with "Connection: close"; an empty content type sends no body type.
+struct HttpReply {
+  int status = 200;
+  std::string content_type;
+  std::string body;
+};
+
+/// What a slow or greedy peer may hold of the listener.
+struct HttpLimits {
+  /// From the connection's start to the request's last byte, and again for writing the reply.
+  std::chrono::milliseconds deadline;
+  /// Open connections from one address; one more is closed as soon as it is accepted.
+  int connections_per_address;
+  /// The larger body is answered with 413.
+  std::size_t longest_body;
+};
+
+/// Answers HTTP/1.x requests, one per connection. Waiting peers hold no thread: a few threads
+/// read, write and run the handler for every connection.
+class HttpListener {
+ public:
+  using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+  /// Binds, and accepts connections into the backlog until `start`. Throws std::runtime_error,
+  /// saying "cannot listen on HOST:PORT", if it cannot.
+  HttpListener(const std::string& host, int port, const HttpLimits& limits);
+  /// Closes every connection at once; a handler under way finishes first.
+  ~HttpListener();
+
+  /// The bound port, chosen freely if 0 was asked for.
+  int port() const;
+  /// Call once. From now on, any of the listener's threads may call `handler`.
+  void start(Handler handler);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace heartroom::server

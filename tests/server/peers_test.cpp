@@ -1,0 +1,265 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/server/ServerTest.h"
+
+namespace heartroom::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::StartsWith;
+
+/// Longer than any wait for a reply should be, however busy the machine.
+constexpr auto kPatience = 10s;
+
+int port_of(const std::string& url) {
+  const std::size_t colon = url.rfind(':');
+  return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
+}
+
+/// A raw connection that sends exactly what it is given, when it is given it.
+class Peer {
+ public:
+  explicit Peer(const std::string& url, const char* from = "127.0.0.1")
+      : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    address.sin_port = htons(port_of(url));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  Peer(Peer&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+  Peer& operator=(Peer&&) = delete;
+  ~Peer() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+
+  void send(std::string_view bytes) const {
+    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+
+  /// The next bytes the server sends, waiting at most `wait`; empty at the end or at a reset.
+  std::string receive(std::chrono::milliseconds wait) const {
+    pollfd ready{.fd = socket_, .events = POLLIN};
+    char bytes[4096];
+    const ssize_t got = ::poll(&ready, 1, static_cast<int>(wait.count())) > 0
+                            ? ::recv(socket_, bytes, sizeof bytes, 0)
+                            : -1;
+    return {bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))};
+  }
+
+  /// Whether the server closes the connection within `wait`. What it sends meanwhile is dropped.
+  bool closed_within(std::chrono::milliseconds wait) const {
+    const Clock::time_point end = Clock::now() + wait;
+    do {
+      pollfd ready{.fd = socket_, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      char byte = 0;
+      if (::poll(&ready, 1, static_cast<int>(std::max(left, 0ms).count())) > 0 &&
+          ::recv(socket_, &byte, 1, 0) <= 0) {
+        return true;
+      }
+    } while (Clock::now() < end);
+    return false;
+  }
+
+  /// All that the server sends before it closes the connection, or nothing if it keeps it open.
+  std::optional<std::string> reply() const {
+    const Clock::time_point end = Clock::now() + kPatience;
+    std::string all;
+    while (Clock::now() < end) {
+      pollfd ready{.fd = socket_, .events = POLLIN};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      char bytes[4096];
+      const ssize_t got = ::recv(socket_, bytes, sizeof bytes, 0);
+      if (got <= 0) return all;
+      all.append(bytes, got);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int socket_;
+};
+
+std::string post(const std::string& body, const std::string& headers = "") {
+  return "POST /select HTTP/1.1\r\nHost: peer\r\n" + headers +
+         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+const std::string kSelection = "cmd_id=999&session_id=&user_id=0&token=wrong";
+const std::string kRefused = "{\"cmd_id\":999,\"status\":1005}";
+const std::string kAnswered =
+    "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 28\r\n"
+    "Content-Type: application/json\r\n\r\n" +
+    kRefused;
+
+/// Two ways to hold a connection: the header or the body never ends. Each tick adds a byte.
+const struct {
+  const char* name;
+  std::string opening;
+} kStalls[] = {
+    {"header", "POST /game HTTP/1.1\r\nHost: peer\r\nX-Slow: "},
+    {"body", "POST /game HTTP/1.1\r\nHost: peer\r\nContent-Length: 10000\r\n\r\ncmd_id="},
+};
+
+class Peers : public ServerTest {
+ protected:
+  void restart(std::chrono::milliseconds deadline, int connections_per_address = 128) {
+    ServerOptions changed = options();
+    changed.request_deadline = deadline;
+    changed.connections_per_address = connections_per_address;
+    server.reset();
+    server.emplace(changed);
+  }
+
+  std::vector<Peer> stall(int count) const {
+    std::vector<Peer> stalled;
+    for (int i = 0; i < count; ++i) {
+      stalled.emplace_back(server->url()).send(kStalls[i % std::size(kStalls)].opening);
+    }
+    return stalled;
+  }
+};
+
+TEST_F(Peers, StalledPeersDelayNobody) {
+  const WireClient player = join();
+  const std::vector<Peer> stalled = stall(64);
+  std::jthread trickling([&](const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      for (const Peer& peer : stalled) peer.send("a");
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  for (int request = 0; request < 5; ++request) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(player.send(901).status, 0);
+    EXPECT_LT(Clock::now() - start, 500ms);
+  }
+  trickling = {};
+  for (const Peer& peer : stalled) EXPECT_FALSE(peer.closed_within(0ms)) << "gone before the end";
+}
+
+TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {
+  constexpr auto kDeadline = 2s;
+  restart(kDeadline);
+  const Clock::time_point start = Clock::now();
+  const std::vector<Peer> stalled = stall(std::size(kStalls));
+
+  // Slow, but whole in time.
+  const Peer patient(server->url());
+  const std::string request = post(kSelection);
+  for (std::size_t at = 0; at < request.size(); at += 20) {
+    patient.send(std::string_view(request).substr(at, 20));
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(patient.reply(), kAnswered);
+
+  std::vector<std::optional<Clock::duration>> closed_after(stalled.size());
+  const auto all_closed = [&] {
+    return std::ranges::all_of(closed_after, &std::optional<Clock::duration>::has_value);
+  };
+  while (Clock::now() < start + kDeadline + kPatience && !all_closed()) {
+    for (std::size_t i = 0; i < stalled.size(); ++i) {
+      if (closed_after[i]) continue;
+      stalled[i].send("a");
+      if (stalled[i].closed_within(50ms)) closed_after[i] = Clock::now() - start;
+    }
+  }
+  for (std::size_t i = 0; i < stalled.size(); ++i) {
+    ASSERT_TRUE(closed_after[i]) << kStalls[i].name;
+    EXPECT_GE(*closed_after[i], kDeadline) << kStalls[i].name;
+  }
+}
+
+TEST_F(Peers, CapsCloseAConnectionAtOnce) {
+  // Long enough that any closing below is the caps' doing.
+  restart(60s, 4);
+  std::string lines;
+  // With the host and the length, 64.
+  for (int line = 0; line < 62; ++line) lines += "X-Line: " + std::to_string(line) + "\r\n";
+  const struct {
+    const char* name;
+    std::string sent;
+    std::string reply;
+  } cases[] = {
+      {"64 header lines", post(kSelection, lines), kAnswered},
+      {"65 header lines", post(kSelection, lines + "X-Line: 62\r\n"), ""},
+      {"a header near 8 KiB", post(kSelection, "X-Long: " + std::string(7900, 'a') + "\r\n"),
+       kAnswered},
+      {"a header past 8 KiB, unfinished",
+       "POST /game HTTP/1.1\r\nX-Long: " + std::string(8300, 'a'), ""},
+  };
+  for (const auto& [name, sent, reply] : cases) {
+    const Peer peer(server->url());
+    peer.send(sent);
+    EXPECT_EQ(peer.reply(), reply) << name;
+  }
+
+  std::vector<Peer> held = stall(4);
+  EXPECT_EQ(Peer(server->url()).reply(), "") << "a fifth connection from one address";
+  const Peer elsewhere(server->url(), "127.0.0.2");
+  elsewhere.send(post(kSelection));
+  EXPECT_EQ(elsewhere.reply(), kAnswered) << "from another address";
+  for (const Peer& peer : held) EXPECT_FALSE(peer.closed_within(0ms));
+
+  held.pop_back();
+  bool answered = false;
+  for (int attempt = 0; attempt < 100 && !answered; ++attempt) {
+    const Peer again(server->url());
+    again.send(post(kSelection));
+    answered = again.reply() == kAnswered;
+    if (!answered) std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(answered) << "once one of the four has gone";
+}
+
+TEST_F(Peers, RepliesAsTheGameAndOtherClientsExpect) {
+  const struct {
+    const char* name;
+    std::string sent;
+    std::string reply;
+  } cases[] = {
+      {"no host", "POST /select HTTP/1.0\r\nContent-Length: 44\r\n\r\n" + kSelection, kAnswered},
+      {"a query", "POST /game?x=1 HTTP/1.1\r\nContent-Length: 44\r\n\r\n" + kSelection, kAnswered},
+      {"chunks",
+       "POST /select HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\ncmd_\r\n28\r\n" +
+           kSelection.substr(4) + "\r\n0\r\n\r\n",
+       kAnswered},
+      {"another path", "POST /other HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+       "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+      {"a GET", "GET /select HTTP/1.1\r\n\r\n",
+       "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+      {"a multipart form", post("--x--", "Content-Type: multipart/form-data; boundary=x\r\n"),
+       "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+      {"nonsense", "nonsense\r\n\r\n",
+       "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+      {"too long a body", "POST /select HTTP/1.1\r\nContent-Length: 16385\r\n\r\n",
+       "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+  };
+  for (const auto& [name, sent, reply] : cases) {
+    const Peer peer(server->url());
+    peer.send(sent);
+    EXPECT_EQ(peer.reply(), reply) << name;
+  }
+
+  // A client that asks leave to send its body gets it before it sends a byte of it.
+  const Peer asking(server->url());
+  const std::string request = post(kSelection, "Expect: 100-continue\r\n");
+  const std::size_t body_start = request.size() - kSelection.size();
+  asking.send(request.substr(0, body_start));
+  EXPECT_EQ(asking.receive(kPatience), "HTTP/1.1 100 Continue\r\n\r\n");
+  asking.send(request.substr(body_start));
+  EXPECT_EQ(asking.reply(), kAnswered);
+}
+
+}  // namespace
+}  // namespace heartroom::server
