@@ -17,6 +17,7 @@ class TextField : public Label {
 
   /// Shown while the text is empty.
   void set_placeholder(std::string placeholder);
+  const std::string& placeholder() const { return placeholder_; }
   void set_placeholder_colour(Colour colour) { placeholder_colour_ = colour; }
   /// Shows a dot for each character.
   void set_secure(bool secure);

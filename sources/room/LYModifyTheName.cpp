@@ -31,7 +31,10 @@ LYModifyTheName::LYModifyTheName() {
             {.at = Spot{100, 0.455}});
   field_ = add(LYMainTextField::textFieldWithPlaceHolder("請輸入名字", kUiFont, 50),
                {.at = kFieldFrame, .z = 5});
-  field_->set_colour(kBlack);
+  TextStyle style = field_->style();
+  style.colour = kBlack;
+  style.outline = 1;
+  field_->set_style(style);
   listen_for_touches(kTouchPriority, Touches::kSwallow);
   enable_back_key_soon();
 }

@@ -220,6 +220,10 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   game.tap_picture("m_changename.png");
   EXPECT_THAT(game.corners_that_miss(game.wait_for<LYMainTextField>(), "st_dikuang.png"),
               testing::IsEmpty());
+  const TextStyle& typed = game.wait_for<LYMainTextField>().style();
+  EXPECT_EQ(typed.colour, kBlack);
+  EXPECT_EQ(typed.outline, 1);
+  EXPECT_EQ(typed.outline_colour, kBlack);
   for (const auto& [name, complaint] : {std::pair{"", "昵稱不能空白"},
                                         {" ", "昵稱不能空白"},
                                         {"\u3000\u3000", "昵稱不能空白"},

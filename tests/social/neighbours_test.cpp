@@ -172,6 +172,13 @@ TEST_F(Neighbours, ASearchThatIsEmptyOrFindsNobodyStaysOpen) {
   game.log_in(account_at_level(kSocialLevel));
   open_neighbours();
   press("hy_focusSearch_normal.png");
+  // Only the id field shows its cursor before anything is tapped.
+  std::vector<std::string> with_cursor;
+  for (Node* node : game.find_all([](Node& n) { return dynamic_cast<LYHYCursorTextField*>(&n); })) {
+    auto* field = static_cast<LYHYCursorTextField*>(node);
+    if (field->cursor_visible()) with_cursor.push_back(field->placeholder());
+  }
+  EXPECT_THAT(with_cursor, testing::ElementsAre("請輸入欲搜索的ID"));
   press("hy_sousuo_normal.png");
   game.confirm_box("請輸入正確ID進行搜索");
   game.tap_text("搜尋");

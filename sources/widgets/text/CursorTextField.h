@@ -13,6 +13,7 @@ class CursorTextField : public TappableTextField {
   /// Leaves what is shown alone.
   void setText(std::string text) { typed_ = std::move(text); }
   void setCursorVisble(bool visible) { cursor_->set_visible(visible); }
+  bool cursor_visible() const { return cursor_->is_visible(); }
   void closeIME() override;
 
  protected:
