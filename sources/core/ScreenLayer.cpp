@@ -52,9 +52,9 @@ void ScreenLayer::show_request_errors(RequestErrorOptions options) {
   });
 }
 
-void ScreenLayer::on_request_error(const Handler<int>& handler) {
+void ScreenLayer::on_request_error(const Handler<int>& handler, Callback unlock) {
   on_request_failed_ = handler;
-  unlock_ = nullptr;
+  unlock_ = std::move(unlock);
   observe(notification::kHttpError,
           [this](const Notice& error) { on_request_failed_(error.number); });
 }

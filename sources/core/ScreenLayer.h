@@ -46,8 +46,9 @@ class ScreenLayer : public Layer {
   void show_request_errors(RequestErrorOptions options = {});
 
   /// In its place, for a layer that shows its own box or none: calls the handler with the status of
-  /// every failed request, also of those that the data store gives up on.
-  void on_request_error(const Handler<int>& handler);
+  /// every failed request, also of those that the data store gives up on. `unlock` runs in its
+  /// place when the data store answers a request with a box of its own.
+  void on_request_error(const Handler<int>& handler, Callback unlock = nullptr);
 
   /// Lets the Back key through to `keyBackClicked` from half a second on. Call it when building.
   void enable_back_key_soon();

@@ -118,8 +118,12 @@ TEST_F(Graduation, AStepWhoseReportWasLostEndsAndRetriesTheWayToTheHub) {
   EXPECT_EQ(on_server(game, user, "level"), 5);
   EXPECT_EQ(on_server(game, user, "coins"), coins);
 
-  game.wire().fail_next(901);
+  // A barred login brings the data store's box alone; a touch then asks for the hub again.
+  game.wire().refuse_next(901, 1001);
   game.tap_picture("ui_btn_take_normal.png");
+  game.confirm_box("用戶被禁止登錄");
+  game.wire().fail_next(901);
+  game.tap(Spot{0, 0.5});
   game.confirm_box();
   game.wait_for<LYChooseLayer>();
 }

@@ -1,6 +1,7 @@
 #include "room/level/LYLevelRewardLayer.h"
 
 #include <array>
+#include <utility>
 
 #include "core/LYDataManager.h"
 #include "core/Screens.h"
@@ -85,7 +86,13 @@ void LYLevelRewardLayer::init_contents() {
 
 void LYLevelRewardLayer::on_enter() {
   on_reply(Command::kCompanions, &LYLevelRewardLayer::notification_901_callback);
-  on_request_error(method(&LYLevelRewardLayer::notification_http_error));
+  on_request_error(method(&LYLevelRewardLayer::notification_http_error),
+                   method(&LYLevelRewardLayer::offer_retry_by_touch));
+}
+
+bool LYLevelRewardLayer::on_touch_began(const Touch&) {
+  if (std::exchange(retry_on_touch_, false)) request_hub();
+  return true;
 }
 
 void LYLevelRewardLayer::add_take_button(const Ref<Label>& caption) {
@@ -195,6 +202,10 @@ void LYLevelRewardLayer::request_hub() {
 void LYLevelRewardLayer::notification_901_callback() {
   director().replace(screens().hub_scene(), Transition::split_rows(0.3f));
 }
+
+// The last level's layer has no button, and the data store's own box only closes: without this, a
+// barred login would leave the player behind a layer that takes every touch.
+void LYLevelRewardLayer::offer_retry_by_touch() { retry_on_touch_ = level_ == kGraduationLevel; }
 
 void LYLevelRewardLayer::notification_http_error(int status) {
   log_line("LYLevelRewardLayer::notification_http_error.");

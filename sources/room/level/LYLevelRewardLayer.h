@@ -10,7 +10,7 @@ class LYLevelRewardLayer : public ScreenLayer {
   static Ref<LYLevelRewardLayer> create(int level) { return make<LYLevelRewardLayer>(level); }
   explicit LYLevelRewardLayer(int level);
 
-  bool on_touch_began(const Touch&) override { return true; }
+  bool on_touch_began(const Touch&) override;
 
  private:
   void on_enter() override;
@@ -32,8 +32,10 @@ class LYLevelRewardLayer : public ScreenLayer {
   void request_hub();
   void notification_901_callback();
   void notification_http_error(int status);
+  void offer_retry_by_touch();
 
   int level_;
+  bool retry_on_touch_ = false;
   Node* large_panel_;
   Node* small_panel_;
   std::vector<Node*> clothes_;
