@@ -24,7 +24,7 @@ constexpr std::size_t kBlockSize = 40;
 constexpr std::uintptr_t kPage = 4096;
 constexpr std::uintptr_t kPastAPage = 16;
 constexpr int kTries = 100;
-constexpr int kMostBlocksTaken = 1000;
+constexpr std::size_t kMostBlocksTaken = 1000;
 
 std::uintptr_t address(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
 
@@ -39,15 +39,18 @@ bool keep_a_block_past_a_page() {
     std::promise<bool> placed;
     std::future<bool> outcome = placed.get_future();
     std::thread thread([&] {
-      std::vector<void*> taken(kMostBlocksTaken);
-      for (std::size_t i = 0; i < taken.size(); ++i) {
-        taken[i] = std::malloc(kBlockSize);
-        const std::uintptr_t next = 2 * address(taken[i]) - address(i ? taken[i - 1] : taken[i]);
-        if (i > 0 && next % kPage == kPastAPage) break;
+      std::vector<void*> taken;
+      taken.reserve(kMostBlocksTaken);
+      taken.push_back(std::malloc(kBlockSize));
+      // Blocks of one size come in steps; the block asked for next should take the next step.
+      while (taken.size() < kMostBlocksTaken) {
+        taken.push_back(std::malloc(kBlockSize));
+        const std::uintptr_t step = address(taken.back()) - address(taken[taken.size() - 2]);
+        if ((address(taken.back()) + step) % kPage == kPastAPage) break;
       }
       const char* block = block_of();
-      const bool past_a_page = address(block) % kPage == kPastAPage &&
-                               __sanitizer_get_ownership(block) != 0;
+      const bool past_a_page =
+          address(block) % kPage == kPastAPage && __sanitizer_get_ownership(block) != 0;
       placed.set_value(past_a_page);
       while (past_a_page) pause();
       for (void* pointer : taken) std::free(pointer);
