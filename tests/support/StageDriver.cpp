@@ -17,11 +17,6 @@
 #include "platform/ui/StripLabel.h"
 #include "platform/ui/TextField.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps memory in its own globals, which would look leaked once it is unloaded.
-extern "C" int dlclose(void*) { return 0; }
-#endif
-
 namespace heartroom {
 namespace {
 
