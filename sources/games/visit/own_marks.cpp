@@ -38,8 +38,7 @@ void play_prank(Node& home, PrankKind kind, int spot) {
   if (prank.spot_log) log_line("%s%d", prank.spot_log, spot);
   Sprite* mark = add_mark(home, kind, spot, is_alive(kind) ? kMarkDepth + 1 : kMarkDepth);
   mark->set_opacity(0);
-  mark->run(kind == PrankKind::kBB ? sequence(wait(kThrowSeconds), fade_in(0))
-                                   : fade_in(kPrankSeconds));
+  mark->run(is_alive(kind) ? sequence(wait(kThrowSeconds), fade_in(0)) : fade_in(kPrankSeconds));
 
   const Prank::Effect& effect = prank.effect;
   Sprite* player = home.add(Sprite::create(), {.at = effect.places.at(spot - 1),

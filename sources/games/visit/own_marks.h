@@ -3,13 +3,11 @@
 #include "core/model/PrankCounts.h"
 #include "utils/prelude.h"
 
-namespace heartroom {
-class PrankMarks;
-}
-
 // The marks that a visitor leaves on a friend's companion, which the visitor cannot clean.
 // Spots are numbered as `PrankMarks` numbers them.
 namespace heartroom {
+
+class PrankMarks;
 
 /// The marks lie at this depth or just in front of it.
 inline constexpr int kMarkDepth = 50;
