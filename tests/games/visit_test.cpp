@@ -14,13 +14,16 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kEscapeLine[] = "漏掉了一个！！！";
 
 constexpr int kMarkedFriendId = 100002;
 
 std::vector<Ref<Node>> cleanable_marks(const Player& game) {
-  return game.find<PrankMarks>()->children();
+  std::vector<Ref<Node>> marks = game.find<PrankMarks>()->children();
+  std::erase_if(marks, [](const Ref<Node>& mark) { return !dynamic_cast<MenuItem*>(mark.get()); });
+  return marks;
 }
 
 void clean(Player& game, Node& mark) {
@@ -91,6 +94,14 @@ TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
   EXPECT_EQ(player().getGold(), diamonds - 20);
   prank(game, "zg_bianbian.png");
   game.screenshot("visit-pranks");
+  const PrankMarks& spots = *game.find<PrankMarks>();
+  for (const std::string& line : {format("========= _ccCount == %d\n", spots.spot_of(0)),
+                                  format("========= _ttCount == %d\n", spots.spot_of(0)),
+                                  format("============ _bbCount ==== %d\n", spots.spot_of(0)),
+                                  format("============ _bbCount ==== %d\n", spots.spot_of(1))}) {
+    EXPECT_THAT(game.log(), HasSubstr(line));
+  }
+  EXPECT_THAT(game.log(), Not(HasSubstr("_ppCount")));
   EXPECT_EQ(game.database().row("SELECT count(*) AS n FROM marks WHERE player_id = ?",
                                 kMarkedFriendId)["n"],
             5);
@@ -136,6 +147,48 @@ TEST_P(VisitTour, SideBarsStandOnceEachHalfWayUpTheSides) {
   const float height = window_size().height;
   EXPECT_EQ(left[0]->window_bounds().centre(), Point(-5, 0.51f * height));
   EXPECT_EQ(right[0]->window_bounds().centre(), Point(width() / 2 + 330, height / 2));
+}
+
+// Of one kind, the marks that others left lie over the visitor's own where they meet, and can still
+// be tapped away.
+TEST_P(VisitTour, OthersMarksLieOverTheVisitorsOwn) {
+  const int visitor = game.log_in(account_at_level(9), width());
+  for (const int author : {visitor, visitor, kMarkedFriendId, kMarkedFriendId, kMarkedFriendId}) {
+    game.database().run(
+        "INSERT INTO marks (player_id, pet_id, author_id, kind) "
+        "SELECT id, shown_pet, ?, 2 FROM players WHERE nickname = ?",
+        author, kCleanFriend);
+  }
+  visit_from_hub(game, kCleanFriend);
+  game.screenshot("visit-own-marks");
+
+  std::vector<Node*> theirs;
+  std::vector<Node*> own;
+  for (int frame = 1; frame <= PrankMarks::kSpots; ++frame) {
+    for (Node* mark : game.find_pictures(format("zg_chuochuo_%d.png", frame))) {
+      (dynamic_cast<MenuItem*>(mark) || dynamic_cast<MenuItem*>(mark->parent()) ? theirs : own)
+          .push_back(mark);
+    }
+  }
+  ASSERT_EQ(theirs.size(), 3u);
+  ASSERT_EQ(own.size(), 2u);
+  const std::vector<Node*> front_first = game.find_all([](Node&) { return true; });
+  const auto depth_rank = [&](Node* mark) {
+    return std::ranges::find(front_first, mark) - front_first.begin();
+  };
+  int overlaps = 0;
+  for (Node* other : theirs) {
+    for (Node* mine : own) {
+      if (!other->window_bounds().intersects(mine->window_bounds())) continue;
+      ++overlaps;
+      EXPECT_LT(depth_rank(other), depth_rank(mine));
+    }
+  }
+  EXPECT_GT(overlaps, 0) << "No two marks meet, which proves nothing.";
+
+  for (const Ref<Node>& mark : cleanable_marks(game)) clean(game, *mark);
+  EXPECT_EQ(game.wire().count(228), 3);
+  EXPECT_TRUE(cleanable_marks(game).empty());
 }
 
 AT_BOTH_WIDTHS(VisitTour);

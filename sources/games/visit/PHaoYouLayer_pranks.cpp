@@ -40,7 +40,7 @@ void PHaoYouLayer::add_pranks() {
   marks_->set_touch_priority(kMenuPriority);
   for (const PrankKind kind : kPrankKinds) {
     const int own = std::min({record.own_marks()[kind], record.marks()[kind], PrankMarks::kSpots});
-    for (int i = 0; i < own; ++i) add_own_mark(*this, kind, marks_->spot_of(i));
+    for (int i = 0; i < own; ++i) add_own_mark(*this, *marks_, kind, marks_->spot_of(i));
     marks_->add_marks(kind, record.marks()[kind], own);
   }
 }

@@ -18,23 +18,29 @@ Action fidgeting() {
   return forever(sequence(pause, animate(frames), pause));
 }
 
-}  // namespace
+bool is_alive(PrankKind kind) { return kind == PrankKind::kBB; }
 
-Sprite* add_own_mark(Node& home, PrankKind kind, int spot) {
-  const bool alive = kind == PrankKind::kBB;
-  Sprite* mark =
-      home.add(PrankMarks::plain_mark(kind, spot), {.z = alive ? kMarkDepth + 1 : kMarkDepth});
-  if (alive) mark->run(fidgeting());
+Sprite* add_mark(Node& parent, PrankKind kind, int spot, int z) {
+  Sprite* mark = parent.add(PrankMarks::plain_mark(kind, spot), {.z = z});
+  if (is_alive(kind)) mark->run(fidgeting());
   return mark;
 }
 
-void play_prank(Node& home, PrankKind kind, int spot) {
-  Sprite* mark = add_own_mark(home, kind, spot);
-  mark->set_opacity(0);
-  mark->run(kind == PrankKind::kBB ? sequence(wait(kThrowSeconds), fade_in(0))
-                                   : fade_in(kPrankSeconds));
+}  // namespace
 
-  const Prank::Effect& effect = prank_of(kind).effect;
+Sprite* add_own_mark(Node& home, PrankMarks& others, PrankKind kind, int spot) {
+  return is_alive(kind) ? add_mark(home, kind, spot, kMarkDepth + 1)
+                        : add_mark(others, kind, spot, 0);
+}
+
+void play_prank(Node& home, PrankKind kind, int spot) {
+  const Prank& prank = prank_of(kind);
+  if (prank.spot_log) log_line("%s%d", prank.spot_log, spot);
+  Sprite* mark = add_mark(home, kind, spot, is_alive(kind) ? kMarkDepth + 1 : kMarkDepth);
+  mark->set_opacity(0);
+  mark->run(is_alive(kind) ? sequence(wait(kThrowSeconds), fade_in(0)) : fade_in(kPrankSeconds));
+
+  const Prank::Effect& effect = prank.effect;
   Sprite* player = home.add(Sprite::create(), {.at = effect.places.at(spot - 1),
                                                .z = effect.z,
                                                .anchor = kBottomLeft,

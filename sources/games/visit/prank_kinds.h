@@ -31,6 +31,8 @@ struct Prank {
   const char* purchase_text;
   Icon icon;
   Effect effect;
+  /// Leads the log line that names the spot of a new mark; the pies have none.
+  const char* spot_log;
 };
 
 const Prank& prank_of(PrankKind kind);
