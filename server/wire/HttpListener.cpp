@@ -4,8 +4,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <map>
@@ -22,9 +24,12 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-/// They run the commands too, so a slow one leaves the rest to be read and answered. Commands take
-/// the database one at a time, and more threads only contend for the queue of ready connections.
+/// They accept, read and write. Commands take the database one at a time, and more threads only
+/// contend for the queue of ready connections.
 constexpr int kThreads = 4;
+/// They run the commands, apart from the reading and writing, so that commands slow to answer,
+/// such as logins that wait for their turn to hash a password, hold up no other peer's bytes.
+constexpr int kCommandThreads = 8;
 /// The request line and the headers. The game sends about 150 bytes of them.
 constexpr std::uint32_t kLongestHeader = 8 * 1024;
 constexpr int kMostHeaderLines = 64;
@@ -121,6 +126,9 @@ class HttpListener::Impl {
   }
 
   ~Impl() {
+    // A command under way finishes, and its reply is dropped with the connection.
+    commands_.stop();
+    commands_.join();
     context_.stop();
     threads_.clear();
   }
@@ -171,6 +179,8 @@ class HttpListener::Impl {
   tcp::acceptor acceptor_{context_};
   net::steady_timer pause_{context_};
   std::vector<std::jthread> threads_;
+  // Last, so that commands it never ran let their connections go while the context still stands.
+  net::thread_pool commands_{kCommandThreads};
 };
 
 /// One connection, from its accept to its reply. It lives as long as an operation waits on it.
@@ -218,11 +228,16 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
 
   void answer() {
     read_whole_ = true;
-    try {
-      reply(listener_.handler(reader_.request));
-    } catch (const std::exception&) {
-      reply({.status = 500});
-    }
+    net::post(listener_.commands_, [self = shared_from_this()] {
+      HttpReply answer;
+      try {
+        answer = self->listener_.handler(self->reader_.request);
+      } catch (const std::exception&) {
+        answer = {.status = 500};
+      }
+      net::post(self->stream_.get_executor(),
+                [self, answer = std::move(answer)]() mutable { self->reply(std::move(answer)); });
+    });
   }
 
   void reply(HttpReply reply) {

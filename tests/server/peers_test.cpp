@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -146,6 +147,46 @@ TEST_F(Peers, StalledPeersDelayNobody) {
   }
   trickling = {};
   for (const Peer& peer : stalled) EXPECT_FALSE(peer.closed_within(0ms)) << "gone before the end";
+}
+
+TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
+  ServerOptions hashing = options();
+  hashing.cheap_password_hashing = false;
+  server.reset();
+  server.emplace(hashing);
+  const WireClient player = join();
+  // Passwords are hashed one at a time, so the others wait. More of them than the listener has
+  // threads for reading and writing, fewer than it has for commands.
+  constexpr int kLoggers = 6;
+  std::atomic<int> logins = 0;
+  std::atomic<Clock::rep> logging_in = 0;
+  std::vector<std::jthread> loggers;
+  for (int i = 0; i < kLoggers; ++i) {
+    loggers.emplace_back([&](const std::stop_token& stop) {
+      const WireClient guesser = stranger();
+      while (!stop.stop_requested()) {
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(guesser.send(907, {{"account", "player1"}, {"password", "guessed"}}).status,
+                  1008);
+        logging_in += (Clock::now() - start).count();
+        ++logins;
+      }
+    });
+  }
+  std::this_thread::sleep_for(300ms);
+  Clock::duration slowest{};
+  for (int request = 0; request < 5; ++request) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(player.send(901).status, 0);
+    slowest = std::max(slowest, Clock::now() - start);
+    std::this_thread::sleep_for(50ms);
+  }
+  loggers.clear();
+  ASSERT_GT(logins, kLoggers);
+  // The measure is a login's own time, which a busy machine stretches alike.
+  const Clock::duration login{logging_in / logins};
+  EXPECT_LT(slowest, login / 4) << "a login took " << login / 1ms << " ms, and another command "
+                                << slowest / 1ms << " ms";
 }
 
 TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {
