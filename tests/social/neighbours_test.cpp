@@ -172,13 +172,17 @@ TEST_F(Neighbours, ASearchThatIsEmptyOrFindsNobodyStaysOpen) {
   game.log_in(account_at_level(kSocialLevel));
   open_neighbours();
   press("hy_focusSearch_normal.png");
-  // Only the id field shows its cursor before anything is tapped.
-  std::vector<std::string> with_cursor;
-  for (Node* node : game.find_all([](Node& n) { return dynamic_cast<LYHYCursorTextField*>(&n); })) {
-    auto* field = static_cast<LYHYCursorTextField*>(node);
-    if (field->cursor_visible()) with_cursor.push_back(field->placeholder());
-  }
-  EXPECT_THAT(with_cursor, testing::ElementsAre("請輸入欲搜索的ID"));
+  // A cursor shows only where typing goes, so none shows before a field is tapped.
+  const auto fields_with_cursor = [&] {
+    std::vector<std::string> placeholders;
+    for (Node* node :
+         game.find_all([](Node& n) { return dynamic_cast<LYHYCursorTextField*>(&n); })) {
+      auto* field = static_cast<LYHYCursorTextField*>(node);
+      if (field->cursor_visible()) placeholders.push_back(field->placeholder());
+    }
+    return placeholders;
+  };
+  EXPECT_THAT(fields_with_cursor(), testing::IsEmpty());
   press("hy_sousuo_normal.png");
   game.confirm_box("請輸入正確ID進行搜索");
   game.tap_text("搜尋");
@@ -186,6 +190,7 @@ TEST_F(Neighbours, ASearchThatIsEmptyOrFindsNobodyStaysOpen) {
   EXPECT_EQ(game.wire().count(203) + game.wire().count(229), 0);
 
   game.tap(Spot{-70, 0.76});
+  EXPECT_THAT(fields_with_cursor(), testing::ElementsAre("請輸入欲搜索的ID"));
   game.type("999");
   press("hy_sousuo_normal.png");
   game.confirm_box();

@@ -107,7 +107,6 @@ void LYSearchLayer::add_id_search() {
   outlined.outline_colour = kWhite;
   id_->set_style(outlined);
   id_->set_scale(1.1f);
-  id_->setCursorVisble(true);
   area->add(Menu::at_origin(kButtonPriority))
       ->add(picture_button("pic/haoyou/hy_sousuo", method(&LYSearchLayer::IDCallback)),
             {.at = kIdButton, .scale = 1.3f});
