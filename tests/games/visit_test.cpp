@@ -308,7 +308,7 @@ TEST_F(Visit, HisFaceShowsHisMoodAsItDoesAtHome) {
   EXPECT_GE(mood, 60) << "A middling mood would prove nothing.";
 }
 
-TEST_F(Visit, ShownSkinSitsOnHisChest) {
+TEST_F(Visit, ShownSkinStandsBesideHimWhereTheHomePlacesIt) {
   game.log_in(account_at_level(9));
   game.database().run("UPDATE players SET skin_pet = shown_pet WHERE nickname = ?", kCleanFriend);
   visit_from_hub(game, kCleanFriend);
