@@ -28,6 +28,9 @@ struct ServerOptions {
   /// Open connections from one address; more are closed unread. A house behind one router may
   /// hold several games, and a test or a benchmark on one machine dozens of players.
   int connections_per_address = 128;
+  /// New accounts, registered or new guests, that one address may make at once; after that, one a
+  /// minute. A house behind one router may hold several players, each with a device of his own.
+  int new_accounts_per_address = 10;
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.
