@@ -99,8 +99,8 @@ def flood_guests(port, tag):
     return statuses, neighbour
 
 
-def rows_per_second(port, database, command, data, count_sql):
-    """One player sends `command` without pause; returns the rows added a second, and statuses."""
+def rows_added(port, database, command, data, count_sql):
+    """One player sends `command` without pause; returns the rows added, and the statuses."""
     player = Peer(port, PLAYER)
     player.log_in_as_guest(f"player-{command}")
     query = sqlite3.connect(f"file:{database}?mode=ro", uri=True)
@@ -113,7 +113,7 @@ def rows_per_second(port, database, command, data, count_sql):
         if command == 904 and reply["status"] == 0:
             player.session_id = reply["result"]["session_id"]
     after = query.execute(count_sql, (player.user_id,)).fetchone()[0]
-    return (after - before) / ROW_SECONDS, statuses
+    return after - before, statuses
 
 
 def measure(binary):
@@ -138,8 +138,9 @@ def measure(binary):
                      "SELECT count(*) FROM mails WHERE sender_id = ?"),
                     ("904 logins", 904, {"account": "player-904", "nickname": "", "gender": 0},
                      "SELECT count(*) FROM sessions WHERE player_id = ?")):
-                rate, statuses = rows_per_second(port, database, command, data, count_sql)
-                print(f"  {name} by one player: {rate:.0f} rows a second; "
+                rows, statuses = rows_added(port, database, command, data, count_sql)
+                print(f"  {name} by one player: {rows} rows in {ROW_SECONDS} s, "
+                      f"{rows / ROW_SECONDS:.0f} a second; "
                       f"statuses {dict(sorted(statuses.items()))}")
         finally:
             server.terminate()
