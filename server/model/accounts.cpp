@@ -37,8 +37,19 @@ bool is_control_or_format(char32_t c) {
   return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
 }
 
-/// Unicode's White_Space.
-bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+/// A character that leaves the name as blank as a space would: white space; one drawn as if it
+/// were absent (Default_Ignorable_Code_Point: the Hangul fillers, the variation selectors,
+/// U+034F); a combining mark (category M), which shows only on a character before it; or the
+/// braille cell without dots, drawn blank though no property marks it. A control or format
+/// character that is not white space is not blank but a bad name.
+bool is_blank(char32_t c) {
+  constexpr UChar32 kBrailleBlank = 0x2800;
+  const auto code_point = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(code_point)) return true;
+  if (is_control_or_format(c)) return false;
+  return u_hasBinaryProperty(code_point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (U_GET_GC_MASK(code_point) & U_GC_M_MASK) != 0 || code_point == kBrailleBlank;
+}
 
 }  // namespace
 
@@ -54,7 +65,7 @@ void check_name(const Tables& tables, const std::string& name) {
   require(utf8::is_valid(name.begin(), name.end()), Status::kBadRequest);
   // Shown to every other player, a name must show something and may not disguise itself.
   const std::u32string characters = utf8::utf8to32(name);
-  require(!std::ranges::all_of(characters, is_white_space), Status::kEmptyName);
+  require(!std::ranges::all_of(characters, is_blank), Status::kEmptyName);
   require(name.size() <= kLongestName, Status::kNameLength);
   require(std::ranges::none_of(characters, is_control_or_format), Status::kBadRequest);
   for (const std::string& word : tables.forbidden_names) {

@@ -21,8 +21,19 @@ bool is_control_or_format(char32_t c) {
   return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
 }
 
-/// Unicode's White_Space.
-bool is_white_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+/// A character that leaves the name as blank as a space would: white space; one drawn as if it
+/// were absent (Default_Ignorable_Code_Point: the Hangul fillers, the variation selectors,
+/// U+034F); a combining mark (category M), which shows only on a character before it; or the
+/// braille cell without dots, drawn blank though no property marks it. A control or format
+/// character that is not white space is not blank but illegal.
+bool is_blank(char32_t c) {
+  constexpr UChar32 kBrailleBlank = 0x2800;
+  const auto code_point = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(code_point)) return true;
+  if (is_control_or_format(c)) return false;
+  return u_hasBinaryProperty(code_point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (U_GET_GC_MASK(code_point) & U_GC_M_MASK) != 0 || code_point == kBrailleBlank;
+}
 
 /// Null when the name's length is fine.
 const char* length_complaint(const std::string& name, const NameLimits& limits) {
@@ -35,9 +46,9 @@ const char* length_complaint(const std::string& name, const NameLimits& limits) 
 }  // namespace
 
 std::string complaint_about(const std::string& name, const NameLimits& limits) {
-  // Others see the name too: it must show something, and nothing in it may hide or turn text.
+  // Others see the name too: something in it must show, and nothing in it may hide or turn text.
   const std::u32string characters = stage::code_points(name);
-  if (std::ranges::all_of(characters, is_white_space)) return kBlankName;
+  if (std::ranges::all_of(characters, is_blank)) return kBlankName;
   if (const char* complaint = length_complaint(name, limits)) return complaint;
   if (std::ranges::any_of(characters, is_control_or_format)) return kIllegalName;
   return "";
