@@ -87,8 +87,9 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.tap_text("遊客登入");
   game.tap_picture("st_start1.png");
   game.cancel_box("昵稱不能空白");
-  for (const char* blank : {" ", "\u3000\u3000", "\u3164\uFFA0", "\u2800", "\u0301\uFE0F"}) {
+  for (const char* blank : {" ", "\u3000\u3000", "\u3164\uFFA0", "\u2800", "\u1DC4\u20DD\u0903"}) {
     game.type_nickname(blank);
+    EXPECT_EQ(game.wait_for<LYCursorTextField>().getText(), blank) << "the field takes it whole";
     game.tap_picture("st_start1.png");
     game.cancel_box("昵稱不能空白");
   }

@@ -234,6 +234,7 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
                                         {"\u202E言阿", "非法字符"},
                                         {"阿\u200B言", "非法字符"}}) {
     type_name(game, name);
+    EXPECT_EQ(game.wait_for<LYMainTextField>().getText(), name) << "the field takes it whole";
     game.confirm_box(complaint);
   }
   EXPECT_EQ(game.wire().count(103), 0);
