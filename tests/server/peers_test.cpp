@@ -24,7 +24,7 @@ const struct {
 class Peers : public ServerTest {
  protected:
   void restart(std::chrono::milliseconds deadline, int connections_per_address = 128,
-               int connections = 8192) {
+               int connections = ServerOptions{}.connections) {
     ServerOptions changed = options();
     changed.request_deadline = deadline;
     changed.connections_per_address = connections_per_address;

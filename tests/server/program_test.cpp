@@ -94,20 +94,21 @@ TEST(Program, KeepsRoomForAFreshRequestWithinItsLimitOfOpenFiles) {
   // Each idle peer holds a descriptor of the program's, so these would take every one.
   constexpr int kLimit = 160;
   constexpr int kIdle = 200;
+  const std::string limit = std::to_string(kLimit);
   const struct {
     const char* name;
-    const char* setup;
+    std::string setup;
     bool raised;
   } cases[] = {
-      {"soft limit lowered", "ulimit -Sn 160; ", true},
-      {"both limits lowered", "ulimit -n 160; ", false},
+      {"soft limit lowered", "ulimit -Sn " + limit + "; ", true},
+      {"both limits lowered", "ulimit -n " + limit + "; ", false},
   };
   for (const auto& [name, setup, raised] : cases) {
     const TemporaryFolder data;
     // Long enough that any closing below is the program's doing.
     RunningProgram running(data, setup, "--request-deadline 60 --connections-per-address 1000");
     const auto [soft, hard] = open_file_limits(running.pid());
-    EXPECT_EQ(soft, raised ? hard : std::to_string(kLimit)) << name;
+    EXPECT_EQ(soft, raised ? hard : limit) << name;
 
     std::vector<Peer> idle;
     for (int i = 0; i < kIdle; ++i) idle.emplace_back(running.url());
