@@ -28,6 +28,9 @@ struct ServerOptions {
   /// Open connections from one address; more are closed unread. A house behind one router may
   /// hold several games, and a test or a benchmark on one machine dozens of players.
   int connections_per_address = 128;
+  /// Open connections from every address together; more are closed unread. Fewer are held if the
+  /// process's limit of open files leaves less room. Idle, each costs a few kilobytes.
+  int connections = 8192;
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.
