@@ -25,6 +25,7 @@ class Server::Impl {
         listener_(options.host, options.port,
                   {.deadline = options.request_deadline,
                    .connections_per_address = options.connections_per_address,
+                   .connections = options.connections,
                    .longest_body = kLongestBody}) {
     const bool is_ipv6 = options.host.find(':') != std::string::npos;
     authority_ = (is_ipv6 ? "[" + options.host + "]" : options.host) + ":" +

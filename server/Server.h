@@ -28,6 +28,9 @@ struct ServerOptions {
   /// Open connections from one address; more are closed unread. A house behind one router may
   /// hold several games, and a test or a benchmark on one machine dozens of players.
   int connections_per_address = 128;
+  /// Open connections from every address together; more are closed unread. Fewer are held if the
+  /// process's limit of open files leaves less room. Idle, each costs a few kilobytes.
+  int connections = 8192;
   /// New accounts, registered or new guests, that one address may make at once; after that, one a
   /// minute. A house behind one router may hold several players, each with a device of his own.
   int new_accounts_per_address = 10;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
@@ -39,7 +41,20 @@ void set_address(ServerOptions& options, const std::string& address) {
   }
 }
 
+/// Many shells and service managers leave 1,024 open files, too few for a server that every
+/// player's game connects to; the hard limit is the administrator's word. The soft one guards
+/// programs that use select(), which this one does not. The server's library leaves the limit
+/// alone, as a game that runs the server inside itself starts other programs, which inherit it.
+void raise_open_file_limit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+}
+
 void serve_until_signalled(const ServerOptions& options) {
+  raise_open_file_limit();
   // Blocked before the server's threads start, so that they inherit the mask.
   sigset_t signals;
   sigemptyset(&signals);
@@ -79,6 +94,11 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   app.add_option("--connections-per-address", options.connections_per_address,
                  "How many connections one address may hold open")
+      ->type_name("COUNT")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--connections", options.connections,
+                 "How many connections all addresses together may hold open; fewer if the limit "
+                 "of open files leaves less room")
       ->type_name("COUNT")
       ->check(CLI::PositiveNumber);
   app.add_option("--new-accounts-per-address", options.new_accounts_per_address,

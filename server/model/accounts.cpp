@@ -1,5 +1,6 @@
 #include "server/model/accounts.h"
 
+#include <unicode/uchar.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -29,34 +30,25 @@ bool is_alphanumeric(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
 }
 
-struct CharacterRange {
-  char32_t first, last;
-};
-
-bool is_in(const auto& ranges, char32_t c) {
-  return std::ranges::any_of(
-      ranges, [c](CharacterRange range) { return c >= range.first && c <= range.last; });
-}
-
-/// Unicode's White_Space.
-bool is_white_space(char32_t c) {
-  static constexpr CharacterRange kWhiteSpace[] = {
-      {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
-      {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
-  return is_in(kWhiteSpace, c);
-}
-
-/// Unicode's categories Cc and Cf, as of Unicode 15.1: characters that show nothing themselves,
-/// and some of them reorder or hide what stands around them.
+/// Cc and Cf: characters that show nothing themselves, and some of them reorder or hide what stands
+/// around them.
 bool is_control_or_format(char32_t c) {
-  static constexpr CharacterRange kControlOrFormat[] = {
-      {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
-      {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
-      {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-      {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-      {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}};
-  return is_in(kControlOrFormat, c);
+  const auto category = u_charType(static_cast<UChar32>(c));
+  return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
+}
+
+/// A character that leaves the name as blank as a space would: white space; one drawn as if it
+/// were absent (Default_Ignorable_Code_Point: the Hangul fillers, the variation selectors,
+/// U+034F); a combining mark (category M), which shows only on a character before it; or the
+/// braille cell without dots, drawn blank though no property marks it. A control or format
+/// character that is not white space is not blank but a bad name.
+bool is_blank(char32_t c) {
+  constexpr UChar32 kBrailleBlank = 0x2800;
+  const auto code_point = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(code_point)) return true;
+  if (is_control_or_format(c)) return false;
+  return u_hasBinaryProperty(code_point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (U_GET_GC_MASK(code_point) & U_GC_M_MASK) != 0 || code_point == kBrailleBlank;
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ void check_name(const Tables& tables, const std::string& name) {
   require(utf8::is_valid(name.begin(), name.end()), Status::kBadRequest);
   // Shown to every other player, a name must show something and may not disguise itself.
   const std::u32string characters = utf8::utf8to32(name);
-  require(!std::ranges::all_of(characters, is_white_space), Status::kEmptyName);
+  require(!std::ranges::all_of(characters, is_blank), Status::kEmptyName);
   require(name.size() <= kLongestName, Status::kNameLength);
   require(std::ranges::none_of(characters, is_control_or_format), Status::kBadRequest);
   for (const std::string& word : tables.forbidden_names) {

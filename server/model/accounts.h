@@ -15,8 +15,8 @@ inline constexpr std::array kFirstGarments = {30001, 40001, 60001};
 
 /// Refuses an account name or a password that the login screen could not send.
 void check_credentials(const std::string& account, const std::string& password);
-/// Refuses a player's or a companion's name that is blank, too long, forbidden, or that holds a
-/// control or format character.
+/// Refuses a player's or a companion's name that is blank (no character in it shows), too long,
+/// forbidden, or that holds a control or format character.
 void check_name(const Tables& tables, const std::string& name);
 
 /// The player's id, or 0.

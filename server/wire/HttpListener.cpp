@@ -1,5 +1,8 @@
 #include "server/wire/HttpListener.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,6 +13,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -37,6 +42,29 @@ constexpr unsigned kHttp11 = 11;
 constexpr std::size_t kDrainChunk = 16 * 1024;
 /// An accept that failed, say for want of descriptors, is tried again after this and not at once.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// Descriptors kept free of connections for what the process opens after the listener: the
+/// database's temporary files, a game's pictures, sounds and requests to its own server.
+constexpr int kSpareDescriptors = 64;
+
+/// What the process holds now; none where the system does not say.
+int descriptors_open() {
+  std::error_code error;
+  const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", error),
+                                  std::filesystem::directory_iterator());
+  return static_cast<int>(open);
+}
+
+/// How many connections the limit of open files leaves room for beside what is open already, such
+/// as the database and its logs, the log file and all that a game running the server holds; at
+/// least one. A new descriptor takes the lowest free number, so only their count matters.
+int connection_room() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+    return std::numeric_limits<int>::max();
+  }
+  const auto room = static_cast<long long>(files.rlim_cur) - descriptors_open() - kSpareDescriptors;
+  return static_cast<int>(std::clamp<long long>(room, 1, std::numeric_limits<int>::max()));
+}
 
 /// Errors after which the peer is told nothing: it is gone, too slow, or sends too much header.
 bool ends_silently(const beast::error_code& error) {
@@ -117,6 +145,8 @@ class HttpListener::Impl {
     }
     if (!acceptor_.is_open())
       throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    // Once the listener's own descriptors are open too.
+    most_connections_ = std::min(limits.connections, connection_room());
   }
 
   void start(Handler handler) {
@@ -135,17 +165,20 @@ class HttpListener::Impl {
 
   int port() const { return acceptor_.local_endpoint().port(); }
 
-  /// False if the address already has all the connections it may.
+  /// False if the address, or the listener, already has all the connections it may.
   bool admit(const std::string& address) {
     const std::lock_guard lock(mutex_);
+    if (open_in_all_ >= most_connections_) return false;
     int& open = open_[address];
     if (open >= limits.connections_per_address) return false;
     ++open;
+    ++open_in_all_;
     return true;
   }
 
   void release(const std::string& address) {
     const std::lock_guard lock(mutex_);
+    --open_in_all_;
     if (--open_[address] == 0) open_.erase(address);
   }
 
@@ -172,9 +205,12 @@ class HttpListener::Impl {
   void accept();
   void serve(tcp::socket socket);
 
+  /// Set before the threads start, and never again.
+  int most_connections_ = 0;
   // Connections still queued when the context goes give their addresses back, so these outlive it.
   std::mutex mutex_;
   std::map<std::string, int> open_;
+  int open_in_all_ = 0;
   net::io_context context_{kThreads};
   tcp::acceptor acceptor_{context_};
   net::steady_timer pause_{context_};

@@ -33,6 +33,9 @@ struct HttpLimits {
   std::chrono::milliseconds deadline;
   /// Open connections from one address; one more is closed as soon as it is accepted.
   int connections_per_address;
+  /// Open connections from every address together, closed likewise past it. The listener holds
+  /// fewer if the process's limit of open files leaves less room beside what it holds already.
+  int connections;
   /// The larger body is answered with 413.
   std::size_t longest_body;
 };
@@ -44,7 +47,8 @@ class HttpListener {
   using Handler = std::function<HttpReply(const HttpRequest&)>;
 
   /// Binds, and accepts connections into the backlog until `start`. Throws std::runtime_error,
-  /// saying "cannot listen on HOST:PORT", if it cannot.
+  /// saying "cannot listen on HOST:PORT", if it cannot. Descriptors that the process opens from now
+  /// on, other than the listener's own, should stay within a few dozen.
   HttpListener(const std::string& host, int port, const HttpLimits& limits);
   /// Closes every connection at once; a handler under way finishes first.
   ~HttpListener();

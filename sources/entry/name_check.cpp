@@ -1,5 +1,7 @@
 #include "entry/name_check.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 
 #include "platform/base/text.h"
@@ -10,36 +12,27 @@ namespace {
 
 constexpr GW_BUTTON_TYPE kTwoButtons{2002};
 
-struct CharacterRange {
-  char32_t first, last;
-};
-
 bool is_ascii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 
-bool is_in(const auto& ranges, char32_t c) {
-  return std::ranges::any_of(
-      ranges, [c](CharacterRange range) { return c >= range.first && c <= range.last; });
-}
-
-/// Unicode's White_Space.
-bool is_white_space(char32_t c) {
-  static constexpr CharacterRange kWhiteSpace[] = {
-      {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
-      {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
-  return is_in(kWhiteSpace, c);
-}
-
-/// Unicode's categories Cc and Cf, as of Unicode 15.1: characters that show nothing themselves,
-/// and some of them reorder or hide what stands around them.
+/// Cc and Cf: characters that show nothing themselves, and some of them reorder or hide what stands
+/// around them.
 bool is_control_or_format(char32_t c) {
-  static constexpr CharacterRange kControlOrFormat[] = {
-      {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
-      {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
-      {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
-      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-      {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-      {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}};
-  return is_in(kControlOrFormat, c);
+  const auto category = u_charType(static_cast<UChar32>(c));
+  return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
+}
+
+/// A character that leaves the name as blank as a space would: white space; one drawn as if it
+/// were absent (Default_Ignorable_Code_Point: the Hangul fillers, the variation selectors,
+/// U+034F); a combining mark (category M), which shows only on a character before it; or the
+/// braille cell without dots, drawn blank though no property marks it. A control or format
+/// character that is not white space is not blank but illegal.
+bool is_blank(char32_t c) {
+  constexpr UChar32 kBrailleBlank = 0x2800;
+  const auto code_point = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(code_point)) return true;
+  if (is_control_or_format(c)) return false;
+  return u_hasBinaryProperty(code_point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (U_GET_GC_MASK(code_point) & U_GC_M_MASK) != 0 || code_point == kBrailleBlank;
 }
 
 /// Null when the name's length is fine.
@@ -53,9 +46,9 @@ const char* length_complaint(const std::string& name, const NameLimits& limits) 
 }  // namespace
 
 std::string complaint_about(const std::string& name, const NameLimits& limits) {
-  // Others see the name too: it must show something, and nothing in it may hide or turn text.
+  // Others see the name too: something in it must show, and nothing in it may hide or turn text.
   const std::u32string characters = stage::code_points(name);
-  if (std::ranges::all_of(characters, is_white_space)) return kBlankName;
+  if (std::ranges::all_of(characters, is_blank)) return kBlankName;
   if (const char* complaint = length_complaint(name, limits)) return complaint;
   if (std::ranges::any_of(characters, is_control_or_format)) return kIllegalName;
   return "";

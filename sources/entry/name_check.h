@@ -22,8 +22,9 @@ inline constexpr NameLimits kNicknameLimits{12, false, "昵稱过长"};
 /// 10 bytes as any other.
 inline constexpr NameLimits kCompanionNameLimits{10, true, kIllegalName};
 
-/// What is wrong with the name; empty when nothing is. A name of white space alone is as blank as
-/// an empty one, and a control or format character is illegal. Forbidden words are not looked for.
+/// What is wrong with the name; empty when nothing is. A name in which no character shows (white
+/// space, fillers, combining marks alone) is as blank as an empty one, and a control or format
+/// character is illegal. Forbidden words are not looked for.
 std::string complaint_about(const std::string& name, const NameLimits& limits);
 /// Whether the name passes. If it does not, a box says why.
 bool accept_name(const std::string& name, const NameLimits& limits);

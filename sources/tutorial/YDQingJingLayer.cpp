@@ -33,7 +33,6 @@ constexpr std::array<Step, 3> kSteps = {{
 
 constexpr float kIntroductionSeconds = 0.3f;
 constexpr int kIntroductionTag = 1118499;
-constexpr int kSpentHandOpacity = 70;
 
 bool is_on_introduction(const Touch& touch) {
   return hits_from_centre({-320, -568, window_size().width, 250}, touch);
@@ -62,9 +61,8 @@ void YDQingJingLayer::on_exit() {
 void YDQingJingLayer::creatShou(Stage stage) {
   stage_ = stage;
   tip_was_shown_ = false;
-  // Earlier hands stay, but must not compete with the one that counts.
-  if (hand_) hand_->set_opacity(kSpentHandOpacity);
-  hand_ = &add_hand(kSteps[static_cast<int>(stage)].hand);
+  // The hands of earlier steps stay on the screen unchanged.
+  add_hand(kSteps[static_cast<int>(stage)].hand);
 }
 
 YDQingJingLayer::Verdict YDQingJingLayer::judge(const Touch& touch) {

@@ -22,7 +22,6 @@ class YDQingJingLayer : public TutorialOverlay {
 
   /// Empty while the introduction is shown.
   std::optional<Stage> stage_;
-  Sprite* hand_ = nullptr;
   bool tip_was_shown_ = false;
 };
 

@@ -47,9 +47,8 @@ void set_shop_returns_here(bool returns) {
 }  // namespace
 
 LYTaskScene::LYTaskScene()
-    : TaskListBase(
-          {.go_out_question = "確定穿這樣出門嗎?", .underdressed = "還沒打扮好,不能出門哦!"},
-          window_size().at(1, 0.055) - Point{150, 0}) {
+    : TaskListBase({.go_out_question = "確定穿這樣出門嗎?", .underdressed = "不穿衣服不能出門哦!"},
+                   window_size().at(1, 0.055) - Point{150, 0}) {
   set_shop_returns_here(true);
   enable_back_key_soon();
 }

@@ -88,8 +88,9 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.tap_text("遊客登入");
   game.tap_picture("st_start1.png");
   game.cancel_box("昵稱不能空白");
-  for (const char* blank : {" ", "\u3000\u3000"}) {
+  for (const char* blank : {" ", "\u3000\u3000", "\u3164\uFFA0", "\u2800", "\u1DC4\u20DD\u0903"}) {
     game.type_nickname(blank);
+    EXPECT_EQ(game.wait_for<LYCursorTextField>().getText(), blank) << "the field takes it whole";
     game.tap_picture("st_start1.png");
     game.cancel_box("昵稱不能空白");
   }
@@ -101,7 +102,7 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.type_nickname("大笨蛋");
   game.tap_picture("st_start1.png");
   game.confirm_box("昵稱中含有非法字符");
-  game.type_nickname("小雨");
+  game.type_nickname("小墨\u2764\uFE0F");
   game.tap_picture("st_start1.png");
   game.confirm_box("請選擇性別");
   EXPECT_EQ(game.wire().count(904), 0);
@@ -115,6 +116,7 @@ TEST_F(Login, NameScreenSendsNothingUntilNameAndGenderPass) {
   game.wait_for_hub();
   EXPECT_EQ(game.wire().count(706), 1);
   EXPECT_EQ(player().getGender(), 2);
+  EXPECT_EQ(player().getNickname(), "小墨\u2764\uFE0F");
 }
 
 TEST_P(LoginRoad, NameBoxOpensTheKeyboardRightUpToItsEdges) {

@@ -46,13 +46,23 @@ TEST(Nickname, BlankOrDisguisedNamesAreRefusedForPlayerAndCompanion) {
   const std::pair<std::string, std::string> cases[] = {{" ", kBlankName},
                                                        {"\u3000\u3000", kBlankName},
                                                        {"\t\u00A0", kBlankName},
+                                                       {"\u3164", kBlankName},
+                                                       {"\uFFA0\u115F\u1160", kBlankName},
+                                                       {"\u2800\u2800", kBlankName},
+                                                       {"\u034F\uFE0F\U000E0100", kBlankName},
+                                                       {"\u180B\u17B4\u17B5", kBlankName},
+                                                       {"\u0301\u20DD\u0903", kBlankName},
+                                                       {" \u3164\u0301 ", kBlankName},
                                                        {"\u202E", kIllegalName},
                                                        {"小\u200B墨", kIllegalName},
                                                        {"ab\u0085", kIllegalName},
                                                        {"小墨\uFEFF", kIllegalName},
                                                        {"\U000E0041小墨", kIllegalName},
+                                                       {"\u3164\u200B", kIllegalName},
                                                        {"小墨", ""},
-                                                       {" 小墨 ", ""}};
+                                                       {" 小墨 ", ""},
+                                                       {"Re\u0301mi", ""},
+                                                       {"墨\u2764\uFE0F", ""}};
   for (const NameLimits& limits : {kNicknameLimits, kCompanionNameLimits}) {
     for (const auto& [name, complaint] : cases) {
       EXPECT_EQ(complaint_about(name, limits), complaint) << name << " " << limits.most_bytes;

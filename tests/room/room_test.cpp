@@ -227,11 +227,14 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   for (const auto& [name, complaint] : {std::pair{"", "昵稱不能空白"},
                                         {" ", "昵稱不能空白"},
                                         {"\u3000\u3000", "昵稱不能空白"},
+                                        {"\u3164\u2800", "昵稱不能空白"},
+                                        {"\u034F\u0301", "昵稱不能空白"},
                                         {"abcdefghijk", "不超過16位"},
                                         {"一二三四", "非法字符"},
                                         {"\u202E言阿", "非法字符"},
                                         {"阿\u200B言", "非法字符"}}) {
     type_name(game, name);
+    EXPECT_EQ(game.wait_for<LYMainTextField>().getText(), name) << "the field takes it whole";
     game.confirm_box(complaint);
   }
   EXPECT_EQ(game.wire().count(103), 0);
@@ -246,6 +249,11 @@ TEST_F(Room, RenamingChecksTheNameAndLeavesNothingBehind) {
   game.settle();
   EXPECT_FALSE(game.find<LYModifyTheName>());
   EXPECT_TRUE(game.shows_text("一二三a"));
+
+  game.tap_picture("m_changename.png");
+  type_name(game, "Re\u0301mi");
+  EXPECT_FALSE(game.find<LYModifyTheName>());
+  EXPECT_TRUE(game.shows_text("Re\u0301mi"));
 }
 
 TEST_F(Room, ARefusedKeepsakeBoxCanBeTriedAgain) {

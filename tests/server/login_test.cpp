@@ -78,20 +78,35 @@ TEST_F(Login, NamesThatShowNothingOrDisguiseThemselvesAreRefused) {
   WireClient guest = stranger();
   guest.log_in_as_guest("device");
   const WireClient player = join();
-  const std::pair<std::string, int> cases[] = {
-      {" ", 1004},          {"\u3000\u3000", 1004},   {"\t\u00A0\u2028", 1004},
-      {"\u202E", 1005},     {"小\u200B墨", 1005},     {"小墨\u0085", 1005},
-      {"\uFEFF小墨", 1005}, {"小墨\U000E0041", 1005}, {"小\U0001343F墨", 1005}};
+  const std::pair<std::string, int> cases[] = {{" ", 1004},
+                                               {"\u3000\u3000", 1004},
+                                               {"\t\u00A0\u2028", 1004},
+                                               {"\u3164", 1004},
+                                               {"\uFFA0\u115F\u1160", 1004},
+                                               {"\u2800\u2800", 1004},
+                                               {"\u034F\uFE0F\U000E0100", 1004},
+                                               {"\u180B\u17B4\u17B5", 1004},
+                                               {"\u0301\u20DD\u0903", 1004},
+                                               {" \u3164\u0301 ", 1004},
+                                               {"\u202E", 1005},
+                                               {"小\u200B墨", 1005},
+                                               {"小墨\u0085", 1005},
+                                               {"\uFEFF小墨", 1005},
+                                               {"小墨\U000E0041", 1005},
+                                               {"小\U0001343F墨", 1005},
+                                               {"\u3164\u200B", 1005}};
   for (const auto& [name, status] : cases) {
     EXPECT_EQ(refusal(guest, 904, {{"account", "device"}, {"nickname", name}, {"gender", 1}}),
               status)
         << name;
     EXPECT_EQ(refusal(player, 103, {{"pet_id", 101}, {"pet_name", name}}), status) << name;
   }
-  EXPECT_EQ(name_player(guest, "device", " 小墨"), 0);
-  EXPECT_EQ(guest.log_in_as_guest("device")["base_info"]["nickname"], " 小墨");
-  player.call(103, {{"pet_id", 101}, {"pet_name", "小墨"}});
-  EXPECT_EQ(player.call(903, {{"pet_id", 101}})["pet_info"]["pet_name"], "小墨");
+  for (const std::string name : {" 小墨", "Re\u0301mi", "小墨\u2764\uFE0F"}) {
+    EXPECT_EQ(name_player(guest, "device", name.c_str()), 0) << name;
+    EXPECT_EQ(guest.log_in_as_guest("device")["base_info"]["nickname"], name);
+    player.call(103, {{"pet_id", 101}, {"pet_name", name}});
+    EXPECT_EQ(player.call(903, {{"pet_id", 101}})["pet_info"]["pet_name"], name);
+  }
 }
 
 TEST_F(Login, AddedAccountsKeepToTheLoginScreensRules) {

@@ -1,13 +1,8 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "tests/server/Peer.h"
 #include "tests/server/ServerTest.h"
 
 namespace heartroom::server {
@@ -16,92 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::StartsWith;
-
-/// Longer than any wait for a reply should be, however busy the machine.
-constexpr auto kPatience = 10s;
-
-int port_of(const std::string& url) {
-  const std::size_t colon = url.rfind(':');
-  return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
-}
-
-/// A raw connection that sends exactly what it is given, when it is given it.
-class Peer {
- public:
-  explicit Peer(const std::string& url, const char* from = "127.0.0.1")
-      : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from, &address.sin_addr);
-    EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    address.sin_port = htons(port_of(url));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  }
-  Peer(Peer&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-  Peer& operator=(Peer&&) = delete;
-  ~Peer() {
-    if (socket_ >= 0) ::close(socket_);
-  }
-
-  void send(std::string_view bytes) const {
-    ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-
-  /// The next bytes the server sends, waiting at most `wait`; empty at the end or at a reset.
-  std::string receive(std::chrono::milliseconds wait) const {
-    pollfd ready{.fd = socket_, .events = POLLIN};
-    char bytes[4096];
-    const ssize_t got = ::poll(&ready, 1, static_cast<int>(wait.count())) > 0
-                            ? ::recv(socket_, bytes, sizeof bytes, 0)
-                            : -1;
-    return {bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0))};
-  }
-
-  /// Whether the server closes the connection within `wait`. What it sends meanwhile is dropped.
-  bool closed_within(std::chrono::milliseconds wait) const {
-    const Clock::time_point end = Clock::now() + wait;
-    do {
-      pollfd ready{.fd = socket_, .events = POLLIN};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-      char byte = 0;
-      if (::poll(&ready, 1, static_cast<int>(std::max(left, 0ms).count())) > 0 &&
-          ::recv(socket_, &byte, 1, 0) <= 0) {
-        return true;
-      }
-    } while (Clock::now() < end);
-    return false;
-  }
-
-  /// All that the server sends before it closes the connection, or nothing if it keeps it open.
-  std::optional<std::string> reply() const {
-    const Clock::time_point end = Clock::now() + kPatience;
-    std::string all;
-    while (Clock::now() < end) {
-      pollfd ready{.fd = socket_, .events = POLLIN};
-      if (::poll(&ready, 1, 100) <= 0) continue;
-      char bytes[4096];
-      const ssize_t got = ::recv(socket_, bytes, sizeof bytes, 0);
-      if (got <= 0) return all;
-      all.append(bytes, got);
-    }
-    return std::nullopt;
-  }
-
- private:
-  int socket_;
-};
-
-std::string post(const std::string& body, const std::string& headers = "") {
-  return "POST /select HTTP/1.1\r\nHost: peer\r\n" + headers +
-         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-const std::string kSelection = "cmd_id=999&session_id=&user_id=0&token=wrong";
-const std::string kRefused = "{\"cmd_id\":999,\"status\":1005}";
-const std::string kAnswered =
-    "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 28\r\n"
-    "Content-Type: application/json\r\n\r\n" +
-    kRefused;
 
 /// Two ways to hold a connection: the header or the body never ends. Each tick adds a byte.
 const struct {
@@ -114,18 +23,20 @@ const struct {
 
 class Peers : public ServerTest {
  protected:
-  void restart(std::chrono::milliseconds deadline, int connections_per_address = 128) {
+  void restart(std::chrono::milliseconds deadline, int connections_per_address = 128,
+               int connections = ServerOptions{}.connections) {
     ServerOptions changed = options();
     changed.request_deadline = deadline;
     changed.connections_per_address = connections_per_address;
+    changed.connections = connections;
     server.reset();
     server.emplace(changed);
   }
 
-  std::vector<Peer> stall(int count) const {
+  std::vector<Peer> stall(int count, const char* from = "127.0.0.1") const {
     std::vector<Peer> stalled;
     for (int i = 0; i < count; ++i) {
-      stalled.emplace_back(server->url()).send(kStalls[i % std::size(kStalls)].opening);
+      stalled.emplace_back(server->url(), from).send(kStalls[i % std::size(kStalls)].opening);
     }
     return stalled;
   }
@@ -253,14 +164,23 @@ TEST_F(Peers, CapsCloseAConnectionAtOnce) {
   for (const Peer& peer : held) EXPECT_FALSE(peer.closed_within(0ms));
 
   held.pop_back();
-  bool answered = false;
-  for (int attempt = 0; attempt < 100 && !answered; ++attempt) {
-    const Peer again(server->url());
-    again.send(post(kSelection));
-    answered = again.reply() == kAnswered;
-    if (!answered) std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(answered_soon(server->url())) << "once one of the four has gone";
+}
+
+TEST_F(Peers, TotalCapClosesAConnectionAtOnceUntilAPlaceIsFree) {
+  // Long enough that any closing below is the cap's doing, and far from the cap per address.
+  restart(60s, 128, 4);
+  std::vector<Peer> held;
+  for (const char* from : {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.3"}) {
+    held.emplace_back(server->url(), from).send(kStalls[0].opening);
   }
-  EXPECT_TRUE(answered) << "once one of the four has gone";
+  const Peer fifth(server->url(), "127.0.0.4");
+  fifth.send(post(kSelection));
+  EXPECT_EQ(fifth.reply(), "") << "a fifth connection, from an address that holds none";
+  for (const Peer& peer : held) EXPECT_FALSE(peer.closed_within(0ms));
+
+  held.pop_back();
+  EXPECT_TRUE(answered_soon(server->url(), "127.0.0.4")) << "once one of the four has gone";
 }
 
 TEST_F(Peers, RepliesAsTheGameAndOtherClientsExpect) {

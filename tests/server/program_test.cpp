@@ -4,8 +4,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <sstream>
 
+#include "tests/server/Peer.h"
 #include "tests/server/ServerTest.h"
 
 namespace heartroom::server {
@@ -15,11 +18,14 @@ std::string program(const TemporaryFolder& data) {
   return "'" + build_folder() + "/bin/heartroom-server' --data-dir '" + data.path() + "'";
 }
 
-/// The real program, listening on a free port.
+/// The real program, listening on a free port, started by the shell after `setup`.
 class RunningProgram {
  public:
-  explicit RunningProgram(const TemporaryFolder& data)
-      : output_(popen(("echo $$; exec " + program(data) + " --listen 127.0.0.1:0").c_str(), "r")) {
+  explicit RunningProgram(const TemporaryFolder& data, const std::string& setup = "",
+                          const std::string& options = "")
+      : output_(popen(
+            (setup + "echo $$; exec " + program(data) + " --listen 127.0.0.1:0 " + options).c_str(),
+            "r")) {
     char url[100] = "";
     EXPECT_EQ(std::fscanf(output_, "%d Listening at %99s", &pid_, url), 2);
     url_ = url;
@@ -30,6 +36,7 @@ class RunningProgram {
   }
 
   const std::string& url() const { return url_; }
+  int pid() const { return pid_; }
 
   /// Returns the wait status.
   int stop(int signal) {
@@ -42,6 +49,18 @@ class RunningProgram {
   int pid_ = 0;
   std::string url_;
 };
+
+/// The soft and the hard limit of open files, as /proc tells them.
+std::pair<std::string, std::string> open_file_limits(int pid) {
+  std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+  std::string line;
+  while (std::getline(limits, line)) {
+    std::istringstream words(line);
+    std::string soft, hard;
+    if (line.starts_with("Max open files") && words.ignore(14) >> soft >> hard) return {soft, hard};
+  }
+  return {};
+}
 
 int add_account_by_command(const TemporaryFolder& data) {
   return std::system(
@@ -69,6 +88,38 @@ TEST(Program, SaysWhyItRefusesAnAccountThatCouldNeverLogIn) {
   EXPECT_EQ(said, "heartroom-server: cannot add " + std::string(19, 'a') +
                       ": an account name has 6 to 18 letters or digits, as the login screen "
                       "allows\n");
+}
+
+TEST(Program, KeepsRoomForAFreshRequestWithinItsLimitOfOpenFiles) {
+  // Each idle peer holds a descriptor of the program's, so these would take every one.
+  constexpr int kLimit = 160;
+  constexpr int kIdle = 200;
+  const std::string limit = std::to_string(kLimit);
+  const struct {
+    const char* name;
+    std::string setup;
+    bool raised;
+  } cases[] = {
+      {"soft limit lowered", "ulimit -Sn " + limit + "; ", true},
+      {"both limits lowered", "ulimit -n " + limit + "; ", false},
+  };
+  for (const auto& [name, setup, raised] : cases) {
+    const TemporaryFolder data;
+    // Long enough that any closing below is the program's doing.
+    RunningProgram running(data, setup, "--request-deadline 60 --connections-per-address 1000");
+    const auto [soft, hard] = open_file_limits(running.pid());
+    EXPECT_EQ(soft, raised ? hard : limit) << name;
+
+    std::vector<Peer> idle;
+    for (int i = 0; i < kIdle; ++i) idle.emplace_back(running.url());
+    const Peer fresh(running.url());
+    fresh.send(post(kSelection));
+    EXPECT_EQ(fresh.reply(), raised ? kAnswered : "") << name << ": at once, and not stalled";
+
+    idle.clear();
+    EXPECT_TRUE(answered_soon(running.url())) << name << ": once the idle peers have gone";
+    EXPECT_EQ(running.stop(SIGTERM), 0) << name;
+  }
 }
 
 TEST(Program, KeepsEveryAcknowledgedChangeWhenKilled) {

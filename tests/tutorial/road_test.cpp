@@ -3,6 +3,7 @@
 #include "room/LYMainScene.h"
 #include "social/friends/LYNeighborLayer.h"
 #include "story/chapters/LYQingJingLayer.h"
+#include "story/player/LYStoryScene.h"
 #include "tests/support/game_steps.h"
 #include "tests/tutorial/Pupil.h"
 #include "tutorial/LYYDTaskScene.h"
@@ -179,6 +180,25 @@ TEST_F(Tutorial, FailedReportsAndALostGameOfferTheStepAgain) {
   game.confirm_box("未知錯誤");
   game.wait_for_hub();
   expect_everything_paid_once();
+}
+
+TEST_F(Tutorial, TheChapterListLeavesEarlierHandsAsTheyWere) {
+  start();
+  game.read_hint("yd_main_qingjing");
+  game.follow_hand("story-button");
+  game.read_hint("yd_qingjing_bianshen");
+  std::vector<Point> earlier_fingertips;  // The latest first, as the hands are counted back.
+  for (const char* step : {"series-tab", "chapter-card"}) {
+    earlier_fingertips.insert(earlier_fingertips.begin(), game.fingertip());
+    game.follow_hand(step);
+  }
+  game.wait_until([this] { return game.hands().size() == 3; }, "the hand at the start button");
+  for (int back = 1; back <= 2; ++back) {
+    EXPECT_EQ(game.fingertip(back), earlier_fingertips[back - 1]) << back;
+  }
+  for (const Node* hand : game.hands()) EXPECT_EQ(hand->opacity(), kOpaque);
+  game.follow_hand("start-button");
+  game.wait_for<LYStoryScene>();
 }
 
 TEST_F(Tutorial, TapsAtTheRimOfAnAreaDoNotHideItsTarget) {

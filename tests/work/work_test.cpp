@@ -76,7 +76,10 @@ TEST_P(WorkAtWidth, TaskIsTakenDressedForAndRated) {
   EXPECT_TRUE(game.shows_picture("rw_plate_going.png"));
 
   go_out();
-  game.confirm_box("還沒打扮好,不能出門哦!");
+  game.wait_for_text("不穿衣服不能出門哦!");
+  game.run_for(0.5f);
+  game.screenshot("underdressed");
+  game.confirm_box("不穿衣服不能出門哦!");
   game.wait_for<LYGuangJieLayer>();
   EXPECT_EQ(game.wire().count(702), 0);
   game.run_for(1);
