@@ -12,6 +12,11 @@
 namespace heartroom::server {
 namespace {
 
+/// After its first turns, an address may make one account a minute: a household whose turns are
+/// used up has them all back within minutes, and an address that many people share, such as a
+/// school's or a carrier's, still gets sixty an hour, while a flood makes 1,440 a day at most.
+constexpr std::int64_t kSecondsPerNewAccount = 60;
+
 std::string database_path(const std::string& data_dir) {
   std::error_code error;
   if (std::filesystem::create_directories(data_dir, error)) {
@@ -51,7 +56,8 @@ Game::Game(const ServerOptions& options)
       tables_(options.res_dir),
       database_(database_path(options.data_dir)),
       hasher_(options.cheap_password_hashing),
-      random_(options.random_seed.value_or(std::random_device()())) {
+      random_(options.random_seed.value_or(std::random_device()())),
+      new_accounts_({options.new_accounts_per_address, kSecondsPerNewAccount}) {
   for (const LoginCommand& command : login_commands()) handlers_[command.id] = command.handler;
   for (const auto feature : {companion_commands, daily_commands, friend_commands, game_commands,
                              mail_commands, prank_commands, profile_commands, progress_commands,
@@ -92,7 +98,9 @@ Json::Value Game::run(const Request& request, const Route& route) {
   require(handler != handlers_.end(), Status::kBadRequest);
   Transaction transaction(database_);
   World world = world_now();
-  Arrival arrival{world, request, route, transaction, hasher_, options_.client_token};
+  Arrival arrival{
+      world, request, route, transaction, hasher_, options_.client_token, new_accounts_,
+  };
   Json::Value result = handler->second(arrival);
   transaction.commit();
   return result;

@@ -32,6 +32,7 @@ class Game {
   PasswordHasher hasher_;
   /// Guarded, like the database, by the transaction.
   std::mt19937 random_;
+  Allowance new_accounts_;
   std::map<int, Handler> handlers_;
 };
 

@@ -31,6 +31,9 @@ struct ServerOptions {
   /// Open connections from every address together; more are closed unread. Fewer are held if the
   /// process's limit of open files leaves less room. Idle, each costs a few kilobytes.
   int connections = 8192;
+  /// New accounts, registered or new guests, that one address may make at once; after that, one a
+  /// minute. A house behind one router may hold several players, each with a device of his own.
+  int new_accounts_per_address = 10;
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.

@@ -101,6 +101,11 @@ int main(int argc, char** argv) try {
                  "of open files leaves less room")
       ->type_name("COUNT")
       ->check(CLI::PositiveNumber);
+  app.add_option("--new-accounts-per-address", options.new_accounts_per_address,
+                 "How many new accounts, registered or guests, one address may make at once; "
+                 "after that, one a minute")
+      ->type_name("COUNT")
+      ->check(CLI::PositiveNumber);
   CLI::App* add = app.add_subcommand(
       "add-account",
       "Add an account that is past the tutorial; its password, 6 to 16 letters or digits, is read "

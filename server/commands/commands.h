@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "server/model/Allowance.h"
 #include "server/model/Player.h"
 #include "server/model/secrets.h"
 #include "server/wire/Request.h"
@@ -16,6 +17,8 @@ struct Arrival {
   Transaction& transaction;
   PasswordHasher& hasher;
   const std::string& client_token;
+  /// Turns for new accounts, by address.
+  Allowance& new_accounts;
 };
 
 /// A command that checks its caller itself. The handler returns the reply's "result".

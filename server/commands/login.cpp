@@ -16,10 +16,19 @@ Json::Value select_server(Arrival& arrival) {
   return object({{"ip_port", arrival.route.game_url}, {"netid", kNetId}});
 }
 
+/// Decided before any hashing or write, so that a flood of new accounts costs the server nothing.
+void take_new_account_turn(Arrival& arrival) {
+  require(arrival.new_accounts.take(arrival.route.peer_address, arrival.world.now.seconds),
+          Status::kLoginBarred);
+}
+
 Json::Value register_account(Arrival& arrival) {
   const std::string account = arrival.request.data.text("account");
   const std::string password = arrival.request.data.text("password");
   check_credentials(account, password);
+  // A name that is taken uses no turn, and is refused without a hash.
+  require(find_account(arrival.world, account) == 0, Status::kAccountExists);
+  take_new_account_turn(arrival);
   std::string hash;
   arrival.transaction.step_aside([&] { hash = arrival.hasher.hash(password); });
   create_account(arrival.world, account, hash);
@@ -48,6 +57,7 @@ Json::Value admit_guest(Arrival& arrival) {
   require(!device.empty() && device.size() <= kLongestDeviceId, Status::kAccountLength);
   const Json::Value known = credentials_of(arrival.world, device);
   require(known["password_hash"].isNull(), Status::kWrongCredentials);
+  if (known.isNull()) take_new_account_turn(arrival);
   const int id = known.isNull() ? create_account(arrival.world, device, {}) : known["id"].asInt();
   grant_login_pass(arrival.world, id, arrival.route.peer_address);
   return {};

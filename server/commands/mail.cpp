@@ -6,6 +6,14 @@ namespace heartroom::server {
 namespace {
 
 constexpr std::size_t kLongestLetter = 1000;
+/// The free paper costs nothing, so it is counted: the friends list holds 50, and most days a
+/// player writes to a few of them.
+constexpr int kFreeNotesPerDay = 20;
+/// More in a day tells the operators nothing new.
+constexpr int kFeedbackPerDay = 10;
+
+constexpr char kFreeNotesSent[] = "free_notes_sent";
+constexpr char kFeedbackSent[] = "feedback_sent";
 
 std::string letter_text(const Fields& data, const char* name) {
   std::string text = data.text(name);
@@ -54,18 +62,27 @@ Json::Value write_note(Player& player, const Fields& data) {
   Player receiver = other_player(player, data.decimal("other_id"));
   const int paper = data.integer("type");
   require(player.tables().papers.contains(paper), Status::kBadRequest);
-  player.pay({.diamonds = player.tables().papers.at(paper).diamonds});
+  const int price = player.tables().papers.at(paper).diamonds;
+  player.pay({.diamonds = price});
+  if (price == 0) {
+    require(player.today().add(kFreeNotesSent) <= kFreeNotesPerDay, Status::kCannotSend);
+  }
   send_note(player, receiver, paper, letter_text(data, "content"));
   // Residents answer in kind, or somebody playing alone could never gain charm.
   if (receiver.is_resident()) offer_note(receiver, player, paper);
   return player.reply();
 }
 
-/// The game sends the box as it is, empty too; an empty one is thanked for and forgotten.
+/// The game sends the box as it is, empty too; an empty one is thanked for and forgotten, and so
+/// is one past the day's count, since the game has no words for that and goes back to the hub
+/// either way.
 Json::Value send_feedback(Player& player, const Fields& data) {
   if (data.text("suggest").empty()) return {};
+  const std::string text = letter_text(data, "suggest");
+  if (player.today().count(kFeedbackSent) >= kFeedbackPerDay) return {};
+  player.today().add(kFeedbackSent);
   player.db().run("INSERT INTO feedback (player_id, content, sent_at) VALUES (?, ?, ?)",
-                  player.id(), letter_text(data, "suggest"), player.world().now.seconds);
+                  player.id(), text, player.world().now.seconds);
   return {};
 }
 

@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kPassSeconds = 30 * 60;
 constexpr int kSessionSeconds = 7 * 24 * 60 * 60;
+/// A replaced session is kept so that its device hears that the player logged in elsewhere. Every
+/// login replaces one at no cost, so only the latest are kept: an older device is asked to log in
+/// again instead.
+constexpr int kReplacedSessionsKept = 8;
 
 }  // namespace
 
@@ -27,6 +31,10 @@ std::string open_session(World& world, int player_id, const std::string& peer) {
   db.run("DELETE FROM sessions WHERE player_id = ? AND replaced AND expires_at <= ?", player_id,
          world.now.seconds);
   db.run("UPDATE sessions SET replaced = 1 WHERE player_id = ?", player_id);
+  db.run(
+      "DELETE FROM sessions WHERE player_id = ?1 AND digest NOT IN "
+      "(SELECT digest FROM sessions WHERE player_id = ?1 ORDER BY expires_at DESC LIMIT ?2)",
+      player_id, kReplacedSessionsKept);
   std::string session_id = random_session_id();
   db.run("INSERT INTO sessions VALUES (?, ?, ?, 0)", player_id, secret_digest(session_id),
          world.now.seconds + kSessionSeconds);

@@ -6,6 +6,8 @@ namespace heartroom::server {
 enum class Status {
   kOk = 0,
   kServerFault = 1000,
+  /// The game's one-button box that only closes, leaving the player where he was.
+  kLoginBarred = 1001,
   kNotLoggedIn = 1002,
   kNicknameTaken = 1003,
   kEmptyName = 1004,

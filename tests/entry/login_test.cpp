@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/Journey.h"
+#include "tests/support/WireClient.h"
 #include "utils/TKAppUtils.h"
 #include "widgets/text/name_fields.h"
 
@@ -188,6 +189,23 @@ TEST_F(Login, FailedServerSelectionShowsOneBoxOnTheLoginScreen) {
   game.tap_text("遊客登入");
   game.wait_for<LYStartAnimation>();
   EXPECT_EQ(game.wire().count(999), 1);
+}
+
+TEST_F(Login, AGuestPastHisAddressesNewAccountsIsToldAndGetsInAMinuteLater) {
+  const WireClient housemates(game.server_url());
+  for (int guest = 0; guest < 10; ++guest) {
+    const std::string device = "housemate" + std::to_string(guest);
+    housemates.call(908, {{"custom_id", device}, {"account", device}, {"password", ""}});
+  }
+  game.launch();
+  game.tap_text("遊客登入");
+  game.confirm_box(TKAppUtils::http_error_message_with_status_code(1001));
+  EXPECT_FALSE(game.shows_box());
+  EXPECT_EQ(game.wire().count(900), 0);
+
+  game.run_for(60);
+  game.tap_text("遊客登入");
+  game.wait_for<LYStartAnimation>();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ WireClient::WireClient(const std::string& url)
 WireReply WireClient::post(const std::string& body) const {
   httplib::Client http(origin_);
   http.set_tcp_nodelay(true);
+  if (!from.empty()) http.set_interface(from);
   const auto response = http.Post(path_, body, "application/x-www-form-urlencoded");
   const auto reply = response ? server::parse_json(response->body) : std::nullopt;
   if (!reply) return {};

@@ -33,6 +33,8 @@ class WireClient {
 
   int user_id = 0;
   std::string session_id;
+  /// The local address to send from, such as "127.0.0.2"; empty for the system's choice.
+  std::string from;
 
  private:
   Json::Value open_session(const std::string& account, const std::string& nickname);
