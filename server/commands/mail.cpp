@@ -73,14 +73,12 @@ Json::Value write_note(Player& player, const Fields& data) {
   return player.reply();
 }
 
-/// The game sends the box as it is, empty too; an empty one is thanked for and forgotten, and so
-/// is one past the day's count, since the game has no words for that and goes back to the hub
-/// either way.
+/// The game sends the box as it is, empty too; an empty one is thanked for and forgotten. Past the
+/// day's count the form says that it cannot be sent, and keeps the text.
 Json::Value send_feedback(Player& player, const Fields& data) {
   if (data.text("suggest").empty()) return {};
   const std::string text = letter_text(data, "suggest");
-  if (player.today().count(kFeedbackSent) >= kFeedbackPerDay) return {};
-  player.today().add(kFeedbackSent);
+  require(player.today().add(kFeedbackSent) <= kFeedbackPerDay, Status::kCannotSend);
   player.db().run("INSERT INTO feedback (player_id, content, sent_at) VALUES (?, ?, ?)",
                   player.id(), text, player.world().now.seconds);
   return {};

@@ -69,7 +69,7 @@ TEST_F(Limits, FeedbackAndNotesOnTheFreePaperAreCountedByTheDay) {
        [&] {
          return player.send(404, {{"suggest", letter}});
        },
-       10, 0, "SELECT count(*) FROM feedback"},
+       10, 7013, "SELECT count(*) FROM feedback"},
       {"a free note",
        [&] {
          return player.send(403,
