@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "server/model/Allowance.h"
+
 namespace heartroom::server {
 
 /// The SQLite file, inside the data folder, that holds all of the server's state.
@@ -28,6 +30,14 @@ struct ServerOptions {
   /// Open connections from one address; more are closed unread. A house behind one router may
   /// hold several games, and a test or a benchmark on one machine dozens of players.
   int connections_per_address = 128;
+  /// Password checks (906 and 907) from one address, hashed or not. A household behind one router,
+  /// a dozen players who each mistype a password or two, stays within the first turns, and the
+  /// pace after them is a login every 10 s, more than any household keeps up.
+  Rate password_checks_per_address = {.at_once = 30, .seconds_each = 10};
+  /// Wrong passwords on one account, from any address. Past them the account's password checks
+  /// are refused unhashed: a guesser has one guess a minute, and the owner who mistypes has ten
+  /// in a row.
+  Rate wrong_passwords_per_account = {.at_once = 10, .seconds_each = 60};
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "server/model/Allowance.h"
 #include "server/model/Player.h"
 #include "server/model/secrets.h"
 #include "server/wire/Request.h"
@@ -16,6 +17,8 @@ struct Arrival {
   Transaction& transaction;
   PasswordHasher& hasher;
   const std::string& client_token;
+  /// Counts them by the account's name.
+  Allowance& wrong_passwords;
 };
 
 /// A command that checks its caller itself. The handler returns the reply's "result".
@@ -34,6 +37,12 @@ struct Command {
 Player authenticate(const Arrival& arrival);
 
 std::vector<LoginCommand> login_commands();
+/// The login commands that hash a password, and so wait for the hasher apart from the others.
+bool hashes_password(int command);
+/// Refuses a password check, before it waits to hash, on an account that has had too many wrong
+/// passwords of late.
+void bar_guessed_account(const Request& request, const Allowance& wrong_passwords,
+                         std::int64_t now);
 std::vector<Command> companion_commands();
 std::vector<Command> daily_commands();
 std::vector<Command> friend_commands();

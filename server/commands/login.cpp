@@ -31,14 +31,20 @@ Json::Value credentials_of(World& world, const std::string& account) {
                       find_account(world, account));
 }
 
+/// The account is checked again here, as the wrong passwords that waited to hash before it count.
 Json::Value check_password(Arrival& arrival) {
   const std::string password = arrival.request.data.text("password");
-  const Json::Value known = credentials_of(arrival.world, arrival.request.data.text("account"));
+  const std::string account = arrival.request.data.text("account");
+  const Json::Value known = credentials_of(arrival.world, account);
   require(known["password_hash"].isString(), Status::kNoSuchAccount);
-  arrival.transaction.step_aside([&] {
-    require(arrival.hasher.matches(password, known["password_hash"].asString()),
-            Status::kWrongCredentials);
-  });
+  bar_guessed_account(arrival.request, arrival.wrong_passwords, arrival.world.now.seconds);
+  bool matches = false;
+  arrival.transaction.step_aside(
+      [&] { matches = arrival.hasher.matches(password, known["password_hash"].asString()); });
+  if (!matches) {
+    arrival.wrong_passwords.charge(account, arrival.world.now.seconds);
+    throw Refusal{Status::kWrongCredentials};
+  }
   grant_login_pass(arrival.world, known["id"].asInt(), arrival.route.peer_address);
   return {};
 }
@@ -133,6 +139,14 @@ Player authenticate(const Arrival& arrival) {
   const Status status = session_status(arrival.world, request.user_id, request.session_id);
   require(status == Status::kOk, status);
   return {arrival.world, request.user_id};
+}
+
+bool hashes_password(int command) { return command == 906 || command == 907; }
+
+void bar_guessed_account(const Request& request, const Allowance& wrong_passwords,
+                         std::int64_t now) {
+  if (request.command != 907) return;
+  require(wrong_passwords.wait(request.data.text("account"), now) == 0, Status::kLoginBarred);
 }
 
 std::vector<LoginCommand> login_commands() {
