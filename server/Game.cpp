@@ -110,7 +110,7 @@ Json::Value Game::run(const Request& request, const Route& route) {
   require(handler != handlers_.end(), Status::kBadRequest);
   Transaction transaction(database_);
   World world = world_now();
-  Arrival arrival{world,   request,   route, transaction, hasher_, options_.client_token,
+  Arrival arrival{world,           request, route, transaction, hasher_, options_.client_token,
                   wrong_passwords_};
   Json::Value result = handler->second(arrival);
   transaction.commit();

@@ -52,7 +52,8 @@ class Server::Impl {
                       .game_url = "http://" + request.host.value_or(authority_) + "/game"};
     Game::Answer answer = game_.answer(request.body, route);
     HttpAnswer sent{.reply = json_reply(std::move(answer.body))};
-    if (answer.later) sent.later = [later = std::move(answer.later)] { return json_reply(later()); };
+    if (answer.later)
+      sent.later = [later = std::move(answer.later)] { return json_reply(later()); };
     return sent;
   }
 

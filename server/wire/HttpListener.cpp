@@ -328,9 +328,10 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
     } catch (const std::exception&) {
       made = {.status = 500};
     }
-    net::post(stream_.get_executor(), [self = shared_from_this(), made = std::move(made)]() mutable {
-      self->reply(std::move(made));
-    });
+    net::post(stream_.get_executor(),
+              [self = shared_from_this(), made = std::move(made)]() mutable {
+                self->reply(std::move(made));
+              });
   }
 
   void reply(HttpReply reply) {

@@ -1,17 +1,29 @@
 #include "tests/support/WireClient.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 
 namespace heartroom {
 
-WireClient::WireClient(const std::string& url)
-    : origin_(url.substr(0, url.rfind('/'))), path_(url.substr(url.rfind('/'))) {}
+WireClient::WireClient(const std::string& url, std::string from)
+    : origin_(url.substr(0, url.rfind('/'))),
+      path_(url.substr(url.rfind('/'))),
+      from_(std::move(from)) {}
 
 WireReply WireClient::post(const std::string& body) const {
   httplib::Client http(origin_);
   http.set_tcp_nodelay(true);
+  if (!from_.empty()) {
+    http.set_socket_options([this](socket_t socket) {
+      sockaddr_in address{.sin_family = AF_INET};
+      inet_pton(AF_INET, from_.c_str(), &address.sin_addr);
+      ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    });
+  }
   const auto response = http.Post(path_, body, "application/x-www-form-urlencoded");
   const auto reply = response ? server::parse_json(response->body) : std::nullopt;
   if (!reply) return {};

@@ -18,7 +18,8 @@ class WireClient {
  public:
   using Members = std::initializer_list<server::Member>;
 
-  explicit WireClient(const std::string& url);
+  /// `from`, when given, is the loopback address that the client's connections come from.
+  explicit WireClient(const std::string& url, std::string from = "");
 
   WireReply post(const std::string& body) const;
   WireReply send(int command, Members data = {}) const;
@@ -39,6 +40,7 @@ class WireClient {
 
   std::string origin_;
   std::string path_;
+  std::string from_;
 };
 
 }  // namespace heartroom
