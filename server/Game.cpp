@@ -82,7 +82,7 @@ Game::Answer Game::answer(std::string_view body, const Route& route) {
     // Decided before the command waits to hash, and in memory, so a refusal costs nothing.
     const std::int64_t seconds = seconds_now();
     require(password_checks_.take(route.peer_address, seconds), Status::kLoginBarred);
-    bar_guessed_account(*request, wrong_passwords_, seconds);
+    bar_guessed_account(*request, route, wrong_passwords_, seconds);
     later = [this, request, route] {
       return respond(*request, [&] { return run(*request, route); });
     };

@@ -47,8 +47,7 @@ class Game {
   std::map<int, Handler> handlers_;
   /// By address.
   Allowance password_checks_;
-  /// By account name.
-  Allowance wrong_passwords_;
+  Guesses wrong_passwords_;
 };
 
 }  // namespace heartroom::server

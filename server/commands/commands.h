@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "server/model/Allowance.h"
+#include "server/model/Guesses.h"
 #include "server/model/Player.h"
 #include "server/model/secrets.h"
 #include "server/wire/Request.h"
@@ -18,7 +18,7 @@ struct Arrival {
   PasswordHasher& hasher;
   const std::string& client_token;
   /// Counts them by the account's name.
-  Allowance& wrong_passwords;
+  Guesses& wrong_passwords;
 };
 
 /// A command that checks its caller itself. The handler returns the reply's "result".
@@ -41,7 +41,7 @@ std::vector<LoginCommand> login_commands();
 bool hashes_password(int command);
 /// Refuses a password check, before it waits to hash, on an account that has had too many wrong
 /// passwords of late.
-void bar_guessed_account(const Request& request, const Allowance& wrong_passwords,
+void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
                          std::int64_t now);
 std::vector<Command> companion_commands();
 std::vector<Command> daily_commands();

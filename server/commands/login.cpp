@@ -37,15 +37,18 @@ Json::Value check_password(Arrival& arrival) {
   const std::string account = arrival.request.data.text("account");
   const Json::Value known = credentials_of(arrival.world, account);
   require(known["password_hash"].isString(), Status::kNoSuchAccount);
-  bar_guessed_account(arrival.request, arrival.wrong_passwords, arrival.world.now.seconds);
+  const std::string& address = arrival.route.peer_address;
+  bar_guessed_account(arrival.request, arrival.route, arrival.wrong_passwords,
+                      arrival.world.now.seconds);
   bool matches = false;
   arrival.transaction.step_aside(
       [&] { matches = arrival.hasher.matches(password, known["password_hash"].asString()); });
   if (!matches) {
-    arrival.wrong_passwords.charge(account, arrival.world.now.seconds);
+    arrival.wrong_passwords.note_wrong(account, address, arrival.world.now.seconds);
     throw Refusal{Status::kWrongCredentials};
   }
-  grant_login_pass(arrival.world, known["id"].asInt(), arrival.route.peer_address);
+  arrival.wrong_passwords.note_right(account, address);
+  grant_login_pass(arrival.world, known["id"].asInt(), address);
   return {};
 }
 
@@ -143,10 +146,11 @@ Player authenticate(const Arrival& arrival) {
 
 bool hashes_password(int command) { return command == 906 || command == 907; }
 
-void bar_guessed_account(const Request& request, const Allowance& wrong_passwords,
+void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
                          std::int64_t now) {
   if (request.command != 907) return;
-  require(wrong_passwords.wait(request.data.text("account"), now) == 0, Status::kLoginBarred);
+  require(!wrong_passwords.shut_out(request.data.text("account"), route.peer_address, now),
+          Status::kLoginBarred);
 }
 
 std::vector<LoginCommand> login_commands() {

@@ -206,24 +206,33 @@ TEST_F(Guessing, EachAddressHasSoManyPasswordChecksAndAnotherIsServed) {
   EXPECT_EQ(check(guesser, "bystander"), 1001);
 }
 
-TEST_F(Guessing, WrongPasswordsShutTheAccountFromEveryAddressUntilGuessingStops) {
+TEST_F(Guessing, WrongPasswordsShutTheAccountWhileGuessingLastsButNotWhereItsOwnerLogsIn) {
   limit(100, 2);
   const WireClient guesser = stranger("127.0.0.2");
-  const WireClient owner = stranger("127.0.0.3");
+  const WireClient owner_at_home = stranger("127.0.0.3");
+  const WireClient owner_away = stranger("127.0.0.4");
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
-  EXPECT_EQ(check(owner, "attacked"), 0) << "a right password counts for nothing";
+  EXPECT_EQ(check(owner_away, "attacked"), 0) << "a right password counts for nothing";
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
-  EXPECT_EQ(check(owner, "attacked"), 1001);
-  EXPECT_EQ(check(owner, "bystander"), 0) << "another account";
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1001);
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0) << "where the right password came from last";
+  EXPECT_EQ(check(owner_away, "bystander"), 0) << "another account";
 
   // Each guess that gets through shuts the account for another minute.
   now += kMinute;
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
-  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1001);
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  // A wrong password from home makes it a place like any other.
+  EXPECT_EQ(check(owner_at_home, "attacked", "mistyped"), 1008);
+  EXPECT_EQ(check(owner_at_home, "attacked"), 1001);
+  // The guessing has stopped.
   now += kMinute - 1;
-  EXPECT_EQ(check(owner, "attacked"), 1001);
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
   now += 1;
-  EXPECT_EQ(check(owner, "attacked"), 0);
+  EXPECT_EQ(check(owner_away, "attacked"), 0);
 }
 
 TEST_F(Login, NoCredentialIsStored) {
