@@ -129,8 +129,8 @@ def run(port, options):
     for guesser in guessers:
         guesser.start()
 
-    # Measured from the first second on, when the guessers are all under way.
-    time.sleep(1)
+    # Measured from the moment the guessers are under way, their first hashes included.
+    time.sleep(0.2)
     commands, logins, failures = [], [], Counter()
     while time.monotonic() < end:
         took, reply = timed(lambda: post(port, PLAYER_ADDRESS, 230, {"ranklist_type": 1},
