@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "server/model/accounts.h"
@@ -76,7 +77,7 @@ Game::Game(const ServerOptions& options)
 Game::Answer Game::answer(std::string_view body, const Route& route) {
   const auto request = std::make_shared<Request>();
   std::function<std::string()> later;
-  std::string now = respond(*request, [&] {
+  std::string reply = respond(*request, [&] {
     request->parse(body);
     if (!hashes_password(request->command)) return run(*request, route);
     // Decided before the command waits to hash, and in memory, so a refusal costs nothing.
@@ -88,7 +89,7 @@ Game::Answer Game::answer(std::string_view body, const Route& route) {
     };
     throw Refusal{Status::kServerBusy};
   });
-  return {std::move(now), std::move(later)};
+  return {std::move(reply), std::move(later)};
 }
 
 std::string Game::respond(const Request& request, const std::function<Json::Value()>& work) {

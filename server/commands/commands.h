@@ -17,7 +17,7 @@ struct Arrival {
   Transaction& transaction;
   PasswordHasher& hasher;
   const std::string& client_token;
-  /// Counts them by the account's name.
+  /// By the account's name.
   Guesses& wrong_passwords;
 };
 

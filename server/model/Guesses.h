@@ -11,7 +11,7 @@ namespace heartroom::server {
 
 /// Wrong passwords on each account, in memory. Past its allowance an account's password checks are
 /// refused, but for those from the address that last gave its right password, as long as no wrong
-/// one has come from there since: guessing shuts the owner out of no place he logs in from.
+/// one has come from there since: guessers elsewhere do not shut the owner out of his usual place.
 class Guesses {
  public:
   explicit Guesses(Rate wrong_passwords);
@@ -24,7 +24,7 @@ class Guesses {
  private:
   Allowance wrong_;
   mutable std::mutex mutex_;
-  /// One entry for each account that has been logged in to since the server started.
+  /// At most one address for each account logged in to since the server started.
   std::unordered_map<std::string, std::string> trusted_;
 };
 

@@ -106,19 +106,23 @@ class RequestReader : public http::basic_parser<true> {
   bool content_type_seen_ = false;
 };
 
-/// One thread that runs slow work in the order of arrival, with bounds on how much may wait, in all
+/// One thread that runs slow work in the order of arrival, with bounds on how much it holds, in all
 /// and from one address.
 class SlowLane {
  public:
+  /// Returns what is still to be done once its place on the lane is free, such as sending a reply
+  /// that would let the peer ask again at once. Neither part may throw.
+  using Work = std::function<std::function<void()>()>;
+
   SlowLane(int most, int most_per_address)
-      : most_(most), most_per_address_(most_per_address), thread_([this] { run(); }) {}
+      : most_(most), most_per_address_(most_per_address), thread_([this] { serve(); }) {}
 
   SlowLane(const SlowLane&) = delete;
   SlowLane& operator=(const SlowLane&) = delete;
   ~SlowLane() { close(); }
 
-  /// False, keeping nothing, if the lane is full or closed. The work must not throw.
-  bool add(const std::string& address, std::function<void()> work) {
+  /// False, keeping nothing, if the lane is full or closed.
+  bool add(const std::string& address, Work work) {
     const std::lock_guard lock(mutex_);
     const auto held = held_by_.find(address);
     if (closed_ || held_ >= most_ ||
@@ -134,7 +138,7 @@ class SlowLane {
 
   /// Lets the work under way finish, and drops what still waits.
   void close() {
-    std::deque<Work> dropped;
+    std::deque<Place> dropped;
     {
       const std::lock_guard lock(mutex_);
       closed_ = true;
@@ -145,25 +149,29 @@ class SlowLane {
   }
 
  private:
-  struct Work {
+  struct Place {
     std::string address;
-    std::function<void()> run;
+    Work work;
   };
 
-  void run() {
+  void serve() {
     std::unique_lock lock(mutex_);
     while (true) {
       ready_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
       if (closed_) return;
-      Work work = std::move(waiting_.front());
+      Place place = std::move(waiting_.front());
       waiting_.pop_front();
       lock.unlock();
-      work.run();
-      // Dropped before the lock is taken again: it may hold the last hold on a connection.
-      work.run = nullptr;
+      std::function<void()> then = place.work();
       lock.lock();
       --held_;
-      if (--held_by_[work.address] == 0) held_by_.erase(work.address);
+      if (--held_by_[place.address] == 0) held_by_.erase(place.address);
+      lock.unlock();
+      then();
+      // Dropped before the lock is taken again: they may hold the last hold on a connection.
+      then = nullptr;
+      place.work = nullptr;
+      lock.lock();
     }
   }
 
@@ -171,7 +179,7 @@ class SlowLane {
   const int most_per_address_;
   std::mutex mutex_;
   std::condition_variable ready_;
-  std::deque<Work> waiting_;
+  std::deque<Place> waiting_;
   int held_ = 0;
   std::map<std::string, int> held_by_;
   bool closed_ = false;
@@ -311,23 +319,28 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
       } catch (const std::exception&) {
         answer = {.reply = {.status = 500}};
       }
-      if (answer.later && self->listener_.slow_lane_.add(
-                              self->reader_.request.peer_address,
-                              [self, later = std::move(answer.later)] { self->send(later); })) {
-        return;
+      if (answer.later) {
+        auto slow = [self, later = std::move(answer.later)] {
+          return [self, made = made_by(later)]() mutable { self->send(std::move(made)); };
+        };
+        if (self->listener_.slow_lane_.add(self->reader_.request.peer_address, std::move(slow))) {
+          return;
+        }
       }
-      self->send([&answer] { return std::move(answer.reply); });
+      self->send(std::move(answer.reply));
     });
   }
 
-  /// Makes the reply on this thread, and sends it from the connection's own.
-  void send(const std::function<HttpReply()>& make) {
-    HttpReply made;
+  static HttpReply made_by(const std::function<HttpReply()>& later) {
     try {
-      made = make();
+      return later();
     } catch (const std::exception&) {
-      made = {.status = 500};
+      return {.status = 500};
     }
+  }
+
+  /// From any thread.
+  void send(HttpReply made) {
     net::post(stream_.get_executor(),
               [self = shared_from_this(), made = std::move(made)]() mutable {
                 self->reply(std::move(made));

@@ -172,11 +172,8 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
       const WireClient guesser = stranger(from.c_str());
       while (!stop.stop_requested()) {
         const Clock::time_point start = Clock::now();
-        // A reply may overtake the end of its turn on the lane, and find it still taken.
-        const int status =
-            guesser.send(907, {{"account", "player1"}, {"password", "guessed"}}).status;
-        EXPECT_THAT(status, testing::AnyOf(1008, 1111));
-        if (status != 1008) continue;
+        EXPECT_EQ(guesser.send(907, {{"account", "player1"}, {"password", "guessed"}}).status,
+                  1008);
         logging_in += (Clock::now() - start).count();
         ++logins;
       }
