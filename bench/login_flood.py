@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Guessers loop wrong passwords on one account while a player plays and another logs in.
 
-    bench/login_flood.py [SERVER] [--seconds 10] [--guessers 64]
+    bench/login_flood.py [SERVER] [--seconds 10] [--guessers 64] [--accounts 1]
 
 SERVER is a heartroom-server binary (build/bin/heartroom-server by default), started here on a
 fresh data folder with real password hashing. The guessers come from 127.0.0.2 to 127.0.0.5, the
@@ -69,8 +69,12 @@ def log_in(port, source, account):
     return reply["result"]["user_id"], reply["result"]["session_id"]
 
 
-def start_server(binary, data_dir):
-    for name in ("victim0001", "honest0001", "player0001"):
+def victim(number):
+    return f"victim{number:04}"
+
+
+def start_server(binary, data_dir, victims):
+    for name in ["honest0001", "player0001"] + [victim(i) for i in range(victims)]:
         subprocess.run([binary, "add-account", name, "--data-dir", data_dir], check=True,
                        input=PASSWORD + "\n", text=True, stdout=subprocess.DEVNULL)
     server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--data-dir", data_dir],
@@ -99,10 +103,11 @@ def main():
                         default=os.path.join(here, "..", "build", "bin", "heartroom-server"))
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--guessers", type=int, default=64)
+    parser.add_argument("--accounts", type=int, default=1, help="that the guessers share out")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as data_dir:
-        server, port = start_server(options.server, data_dir)
+        server, port = start_server(options.server, data_dir, options.accounts)
         try:
             run(port, options)
         finally:
@@ -118,13 +123,14 @@ def run(port, options):
     statuses = Counter()
     lock = threading.Lock()
 
-    def guess(source):
+    def guess(source, account):
         while time.monotonic() < end:
-            reply = post(port, source, 907, {"account": "victim0001", "password": "guess0000"})
+            reply = post(port, source, 907, {"account": account, "password": "guess0000"})
             with lock:
                 statuses[reply["status"] if reply else "no reply"] += 1
 
-    guessers = [threading.Thread(target=guess, args=(GUESSER_ADDRESSES[i % 4],))
+    guessers = [threading.Thread(target=guess,
+                                 args=(GUESSER_ADDRESSES[i % 4], victim(i % options.accounts)))
                 for i in range(options.guessers)]
     for guesser in guessers:
         guesser.start()
@@ -147,7 +153,7 @@ def run(port, options):
     for guesser in guessers:
         guesser.join()
 
-    print(f"{options.guessers} guessers for {options.seconds:.0f} s:",
+    print(f"{options.guessers} guessers on {options.accounts} accounts for {options.seconds:.0f} s:",
           ", ".join(f"{count} × {status}" for status, count in statuses.most_common()))
     print(f"the player's 230: {summary(commands)}")
     print(f"an honest login (907, 900, 904): {summary(logins)}")
