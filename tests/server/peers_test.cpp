@@ -161,7 +161,7 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
   const WireClient player = join();
   server->add_account({.name = "honest", .password = kPassword});
   // Passwords are hashed one at a time, so the others wait: more of them than the listener has
-  // threads for commands, from as many addresses as leave room on the lane for one more.
+  // threads for commands, from four addresses, each of them within its bound on the lane.
   constexpr int kLoggers = 9;
   std::atomic<int> logins = 0;
   std::atomic<Clock::rep> logging_in = 0;
