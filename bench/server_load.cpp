@@ -21,7 +21,12 @@ constexpr std::chrono::seconds kDuration(3);
 constexpr double kTargetMs = 20;
 
 server::ServerOptions options_for(const TemporaryFolder& data) {
-  return {.data_dir = data.path(), .res_dir = res_folder(), .cheap_password_hashing = true};
+  // The players all log in from one address, more of them than a household.
+  constexpr server::Rate kUnlimited = {.at_once = 1'000'000, .seconds_each = 1};
+  return {.data_dir = data.path(),
+          .res_dir = res_folder(),
+          .password_checks_per_address = kUnlimited,
+          .cheap_password_hashing = true};
 }
 
 struct Measurements {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "server/model/accounts.h"
@@ -11,11 +12,6 @@
 
 namespace heartroom::server {
 namespace {
-
-/// After its first turns, an address may make one account a minute: a household whose turns are
-/// used up has them all back within minutes, and an address that many people share, such as a
-/// school's or a carrier's, still gets sixty an hour, while a flood makes 1,440 a day at most.
-constexpr std::int64_t kSecondsPerNewAccount = 60;
 
 std::string database_path(const std::string& data_dir) {
   std::error_code error;
@@ -57,7 +53,9 @@ Game::Game(const ServerOptions& options)
       database_(database_path(options.data_dir)),
       hasher_(options.cheap_password_hashing),
       random_(options.random_seed.value_or(std::random_device()())),
-      new_accounts_({options.new_accounts_per_address, kSecondsPerNewAccount}) {
+      new_accounts_(options.new_accounts_per_address),
+      password_checks_(options.password_checks_per_address),
+      wrong_passwords_(options.wrong_passwords_per_account) {
   for (const LoginCommand& command : login_commands()) handlers_[command.id] = command.handler;
   for (const auto feature : {companion_commands, daily_commands, friend_commands, game_commands,
                              mail_commands, prank_commands, profile_commands, progress_commands,
@@ -77,13 +75,29 @@ Game::Game(const ServerOptions& options)
   database_.checkpoint_beside();
 }
 
-std::string Game::answer(std::string_view body, const Route& route) {
-  Request request;
+Game::Answer Game::answer(std::string_view body, const Route& route) {
+  const auto request = std::make_shared<Request>();
+  std::function<std::string()> later;
+  std::string reply = respond(*request, [&] {
+    request->parse(body);
+    if (!hashes_password(request->command)) return run(*request, route);
+    // Decided before the command waits to hash, and in memory, so a refusal costs nothing.
+    const std::int64_t seconds = seconds_now();
+    require(password_checks_.take(route.peer_address, seconds), Status::kLoginBarred);
+    bar_guessed_account(*request, route, wrong_passwords_, seconds);
+    later = [this, request, route] {
+      return respond(*request, [&] { return run(*request, route); });
+    };
+    throw Refusal{Status::kServerBusy};
+  });
+  return {std::move(reply), std::move(later)};
+}
+
+std::string Game::respond(const Request& request, const std::function<Json::Value()>& work) {
   Json::Value reply;
   Status status = Status::kOk;
   try {
-    request.parse(body);
-    reply["result"] = run(request, route);
+    reply["result"] = work();
   } catch (const Refusal& refusal) {
     status = refusal.status;
   } catch (const std::exception& fault) {
@@ -98,9 +112,9 @@ Json::Value Game::run(const Request& request, const Route& route) {
   require(handler != handlers_.end(), Status::kBadRequest);
   Transaction transaction(database_);
   World world = world_now();
-  Arrival arrival{
-      world, request, route, transaction, hasher_, options_.client_token, new_accounts_,
-  };
+  Arrival arrival{world,         request,         route,
+                  transaction,   hasher_,         options_.client_token,
+                  new_accounts_, wrong_passwords_};
   Json::Value result = handler->second(arrival);
   transaction.commit();
   return result;
@@ -123,9 +137,10 @@ int Game::add_account(const AccountSeed& seed) {
   }
 }
 
-World Game::world_now() {
-  const std::int64_t now = options_.clock ? options_.clock() : std::time(nullptr);
-  return {database_, tables_, random_, Moment(now)};
+std::int64_t Game::seconds_now() const {
+  return options_.clock ? options_.clock() : std::time(nullptr);
 }
+
+World Game::world_now() { return {database_, tables_, random_, Moment(seconds_now())}; }
 
 }  // namespace heartroom::server

@@ -9,6 +9,11 @@ namespace {
 constexpr std::size_t kLongestBody = 16 * 1024;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
+/// Password checks that wait for the hasher, the one under way included, in all and from one
+/// address. At some 80 ms a hash, the last of them waits under 3 s, well within the game's 30 s,
+/// and a few guessing addresses leave room for everybody else.
+constexpr int kWaitingToHash = 32;
+constexpr int kWaitingToHashPerAddress = 4;
 
 bool is_multipart_form(const std::string& content_type) {
   return content_type.starts_with("multipart/form-data");
@@ -26,7 +31,9 @@ class Server::Impl {
                   {.deadline = options.request_deadline,
                    .connections_per_address = options.connections_per_address,
                    .connections = options.connections,
-                   .longest_body = kLongestBody}) {
+                   .longest_body = kLongestBody,
+                   .slow_lane = kWaitingToHash,
+                   .slow_lane_per_address = kWaitingToHashPerAddress}) {
     const bool is_ipv6 = options.host.find(':') != std::string::npos;
     authority_ = (is_ipv6 ? "[" + options.host + "]" : options.host) + ":" +
                  std::to_string(listener_.port());
@@ -37,14 +44,22 @@ class Server::Impl {
   std::string url() const { return "http://" + authority_ + "/select"; }
 
  private:
-  HttpReply serve(const HttpRequest& request) {
+  HttpAnswer serve(const HttpRequest& request) {
     if (!request.is_post || (request.path != "/select" && request.path != "/game"))
-      return {.status = kHttpNotFound};
+      return {.reply = {.status = kHttpNotFound}};
     // The body is the game's own form, which a real form parser would mangle.
-    if (is_multipart_form(request.content_type)) return {.status = kHttpBadRequest};
+    if (is_multipart_form(request.content_type)) return {.reply = {.status = kHttpBadRequest}};
     const Route route{.peer_address = request.peer_address,
                       .game_url = "http://" + request.host.value_or(authority_) + "/game"};
-    return {.content_type = "application/json", .body = game_.answer(request.body, route)};
+    Game::Answer answer = game_.answer(request.body, route);
+    HttpAnswer sent{.reply = json_reply(std::move(answer.body))};
+    if (answer.later)
+      sent.later = [later = std::move(answer.later)] { return json_reply(later()); };
+    return sent;
+  }
+
+  static HttpReply json_reply(std::string body) {
+    return {.content_type = "application/json", .body = std::move(body)};
   }
 
   Game game_;

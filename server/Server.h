@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "server/model/Allowance.h"
+
 namespace heartroom::server {
 
 /// The SQLite file, inside the data folder, that holds all of the server's state.
@@ -31,9 +33,19 @@ struct ServerOptions {
   /// Open connections from every address together; more are closed unread. Fewer are held if the
   /// process's limit of open files leaves less room. Idle, each costs a few kilobytes.
   int connections = 8192;
-  /// New accounts, registered or new guests, that one address may make at once; after that, one a
-  /// minute. A house behind one router may hold several players, each with a device of his own.
-  int new_accounts_per_address = 10;
+  /// New accounts, registered or new guests, from one address. A house behind one router may hold
+  /// several players, each with a device of his own, and one whose turns are used up has them all
+  /// back within minutes; an address that many share, such as a school's, still gets sixty an
+  /// hour, while a flood makes 1,440 a day at most.
+  Rate new_accounts_per_address = {.at_once = 10, .seconds_each = 60};
+  /// Password checks (906 and 907) from one address, hashed or not. A household behind one router,
+  /// a dozen players who each mistype a password or two, stays within the first turns, and the
+  /// pace after them is a login every 10 s, more than any household keeps up.
+  Rate password_checks_per_address = {.at_once = 30, .seconds_each = 10};
+  /// Wrong passwords on one account, from any address. Past them the account's password checks
+  /// are refused unhashed: a guesser has one guess a minute, and the owner who mistypes has ten
+  /// in a row.
+  Rate wrong_passwords_per_account = {.at_once = 10, .seconds_each = 60};
   /// Tells our game from other programs at server selection. It is no secret and opens no account.
   std::string client_token = kDefaultClientToken;
   /// Seconds since the epoch, asked from the server's threads. Empty means the system clock.

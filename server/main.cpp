@@ -53,6 +53,21 @@ void raise_open_file_limit() {
   }
 }
 
+/// A rate given as the turns at once and the seconds that each takes to come back.
+void add_rate_option(CLI::App& app, const std::string& name, Rate& rate,
+                     const std::string& description) {
+  app.add_option_function<std::vector<int>>(
+         name,
+         [&rate](const std::vector<int>& given) {
+           rate = {.at_once = given[0], .seconds_each = given[1]};
+         },
+         description)
+      ->expected(2)
+      ->type_name("COUNT SECONDS")
+      ->check(CLI::PositiveNumber)
+      ->default_str(std::to_string(rate.at_once) + " " + std::to_string(rate.seconds_each));
+}
+
 void serve_until_signalled(const ServerOptions& options) {
   raise_open_file_limit();
   // Blocked before the server's threads start, so that they inherit the mask.
@@ -101,11 +116,15 @@ int main(int argc, char** argv) try {
                  "of open files leaves less room")
       ->type_name("COUNT")
       ->check(CLI::PositiveNumber);
-  app.add_option("--new-accounts-per-address", options.new_accounts_per_address,
-                 "How many new accounts, registered or guests, one address may make at once; "
-                 "after that, one a minute")
-      ->type_name("COUNT")
-      ->check(CLI::PositiveNumber);
+  add_rate_option(app, "--new-accounts-per-address", options.new_accounts_per_address,
+                  "How many new accounts, registered or guests, one address may make at once, and "
+                  "how many seconds each takes to come back");
+  add_rate_option(app, "--password-checks-per-address", options.password_checks_per_address,
+                  "How many logins and registrations one address may try at once, and how many "
+                  "seconds each takes to come back");
+  add_rate_option(app, "--wrong-passwords-per-account", options.wrong_passwords_per_account,
+                  "How many wrong passwords one account takes at once before its logins are "
+                  "refused, and how many seconds each takes to come back");
   CLI::App* add = app.add_subcommand(
       "add-account",
       "Add an account that is past the tutorial; its password, 6 to 16 letters or digits, is read "

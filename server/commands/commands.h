@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "server/model/Allowance.h"
+#include "server/model/Guesses.h"
 #include "server/model/Player.h"
 #include "server/model/secrets.h"
 #include "server/wire/Request.h"
@@ -19,6 +19,8 @@ struct Arrival {
   const std::string& client_token;
   /// Turns for new accounts, by address.
   Allowance& new_accounts;
+  /// By the account's name.
+  Guesses& wrong_passwords;
 };
 
 /// A command that checks its caller itself. The handler returns the reply's "result".
@@ -37,6 +39,12 @@ struct Command {
 Player authenticate(const Arrival& arrival);
 
 std::vector<LoginCommand> login_commands();
+/// The login commands that hash a password, and so wait for the hasher apart from the others.
+bool hashes_password(int command);
+/// Refuses a password check, before it waits to hash, on an account that has had too many wrong
+/// passwords of late.
+void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
+                         std::int64_t now);
 std::vector<Command> companion_commands();
 std::vector<Command> daily_commands();
 std::vector<Command> friend_commands();

@@ -40,15 +40,24 @@ Json::Value credentials_of(World& world, const std::string& account) {
                       find_account(world, account));
 }
 
+/// The account is checked again here, as the wrong passwords that waited to hash before it count.
 Json::Value check_password(Arrival& arrival) {
   const std::string password = arrival.request.data.text("password");
-  const Json::Value known = credentials_of(arrival.world, arrival.request.data.text("account"));
+  const std::string account = arrival.request.data.text("account");
+  const Json::Value known = credentials_of(arrival.world, account);
   require(known["password_hash"].isString(), Status::kNoSuchAccount);
-  arrival.transaction.step_aside([&] {
-    require(arrival.hasher.matches(password, known["password_hash"].asString()),
-            Status::kWrongCredentials);
-  });
-  grant_login_pass(arrival.world, known["id"].asInt(), arrival.route.peer_address);
+  const std::string& address = arrival.route.peer_address;
+  bar_guessed_account(arrival.request, arrival.route, arrival.wrong_passwords,
+                      arrival.world.now.seconds);
+  bool matches = false;
+  arrival.transaction.step_aside(
+      [&] { matches = arrival.hasher.matches(password, known["password_hash"].asString()); });
+  if (!matches) {
+    arrival.wrong_passwords.note_wrong(account, address, arrival.world.now.seconds);
+    throw Refusal{Status::kWrongCredentials};
+  }
+  arrival.wrong_passwords.note_right(account, address);
+  grant_login_pass(arrival.world, known["id"].asInt(), address);
   return {};
 }
 
@@ -143,6 +152,15 @@ Player authenticate(const Arrival& arrival) {
   const Status status = session_status(arrival.world, request.user_id, request.session_id);
   require(status == Status::kOk, status);
   return {arrival.world, request.user_id};
+}
+
+bool hashes_password(int command) { return command == 906 || command == 907; }
+
+void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
+                         std::int64_t now) {
+  if (request.command != 907) return;
+  require(!wrong_passwords.shut_out(request.data.text("account"), route.peer_address, now),
+          Status::kLoginBarred);
 }
 
 std::vector<LoginCommand> login_commands() {

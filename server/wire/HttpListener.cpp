@@ -13,6 +13,8 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -132,6 +134,86 @@ class RequestReader : public http::basic_parser<true> {
   bool content_type_seen_ = false;
 };
 
+/// One thread that runs slow work in the order of arrival, with bounds on how much it holds, in all
+/// and from one address.
+class SlowLane {
+ public:
+  /// Returns what is still to be done once its place on the lane is free, such as sending a reply
+  /// that would let the peer ask again at once. Neither part may throw.
+  using Work = std::function<std::function<void()>()>;
+
+  SlowLane(int most, int most_per_address)
+      : most_(most), most_per_address_(most_per_address), thread_([this] { serve(); }) {}
+
+  SlowLane(const SlowLane&) = delete;
+  SlowLane& operator=(const SlowLane&) = delete;
+  ~SlowLane() { close(); }
+
+  /// False, keeping nothing, if the lane is full or closed.
+  bool add(const std::string& address, Work work) {
+    const std::lock_guard lock(mutex_);
+    const auto held = held_by_.find(address);
+    if (closed_ || held_ >= most_ ||
+        (held != held_by_.end() && held->second >= most_per_address_)) {
+      return false;
+    }
+    ++held_;
+    ++held_by_[address];
+    waiting_.push_back({address, std::move(work)});
+    ready_.notify_one();
+    return true;
+  }
+
+  /// Lets the work under way finish, and drops what still waits.
+  void close() {
+    std::deque<Place> dropped;
+    {
+      const std::lock_guard lock(mutex_);
+      closed_ = true;
+      dropped.swap(waiting_);
+    }
+    ready_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  struct Place {
+    std::string address;
+    Work work;
+  };
+
+  void serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      ready_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
+      if (closed_) return;
+      Place place = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      std::function<void()> then = place.work();
+      lock.lock();
+      --held_;
+      if (--held_by_[place.address] == 0) held_by_.erase(place.address);
+      lock.unlock();
+      then();
+      // Dropped before the lock is taken again: they may hold the last hold on a connection.
+      then = nullptr;
+      place.work = nullptr;
+      lock.lock();
+    }
+  }
+
+  const int most_;
+  const int most_per_address_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<Place> waiting_;
+  int held_ = 0;
+  std::map<std::string, int> held_by_;
+  bool closed_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
 class HttpListener::Impl {
@@ -159,6 +241,7 @@ class HttpListener::Impl {
     // A command under way finishes, and its reply is dropped with the connection.
     commands_.stop();
     commands_.join();
+    slow_lane_.close();
     context_.stop();
     threads_.clear();
   }
@@ -215,7 +298,8 @@ class HttpListener::Impl {
   tcp::acceptor acceptor_{context_};
   net::steady_timer pause_{context_};
   std::vector<std::jthread> threads_;
-  // Last, so that commands it never ran let their connections go while the context still stands.
+  // Last, so that commands they never ran let their connections go while the context still stands.
+  SlowLane slow_lane_{limits.slow_lane, limits.slow_lane_per_address};
   net::thread_pool commands_{kCommandThreads};
 };
 
@@ -265,15 +349,38 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   void answer() {
     read_whole_ = true;
     net::post(listener_.commands_, [self = shared_from_this()] {
-      HttpReply answer;
+      HttpAnswer answer;
       try {
         answer = self->listener_.handler(self->reader_.request);
       } catch (const std::exception&) {
-        answer = {.status = 500};
+        answer = {.reply = {.status = 500}};
       }
-      net::post(self->stream_.get_executor(),
-                [self, answer = std::move(answer)]() mutable { self->reply(std::move(answer)); });
+      if (answer.later) {
+        auto slow = [self, later = std::move(answer.later)] {
+          return [self, made = made_by(later)]() mutable { self->send(std::move(made)); };
+        };
+        if (self->listener_.slow_lane_.add(self->reader_.request.peer_address, std::move(slow))) {
+          return;
+        }
+      }
+      self->send(std::move(answer.reply));
     });
+  }
+
+  static HttpReply made_by(const std::function<HttpReply()>& later) {
+    try {
+      return later();
+    } catch (const std::exception&) {
+      return {.status = 500};
+    }
+  }
+
+  /// From any thread.
+  void send(HttpReply made) {
+    net::post(stream_.get_executor(),
+              [self = shared_from_this(), made = std::move(made)]() mutable {
+                self->reply(std::move(made));
+              });
   }
 
   void reply(HttpReply reply) {

@@ -27,6 +27,13 @@ struct HttpReply {
   std::string body;
 };
 
+/// A reply now, or slow work that waits its turn on the listener's lane and then makes the reply.
+struct HttpAnswer {
+  /// With `later`, sent only if the lane holds as many requests as it may.
+  HttpReply reply;
+  std::function<HttpReply()> later = {};
+};
+
 /// What a slow or greedy peer may hold of the listener.
 struct HttpLimits {
   /// From the connection's start to the request's last byte, and again for writing the reply.
@@ -38,13 +45,18 @@ struct HttpLimits {
   int connections;
   /// The larger body is answered with 413.
   std::size_t longest_body;
+  /// Requests on the lane for slow work, the one under way included, in all and from one address.
+  int slow_lane;
+  int slow_lane_per_address;
 };
 
 /// Answers HTTP/1.x requests, one per connection. Waiting peers hold no thread: a few threads
-/// read, write and run the handler for every connection.
+/// read, write and run the handler for every connection. Slow work that the handler hands back runs
+/// on a lane of one thread of its own, in the order of arrival, so that it holds up no other
+/// request, and a request past the lane's bounds gets its refusal at once.
 class HttpListener {
  public:
-  using Handler = std::function<HttpReply(const HttpRequest&)>;
+  using Handler = std::function<HttpAnswer(const HttpRequest&)>;
 
   /// Binds, and accepts connections into the backlog until `start`. Throws std::runtime_error,
   /// saying "cannot listen on HOST:PORT", if it cannot. Descriptors that the process opens from now
@@ -55,7 +67,8 @@ class HttpListener {
 
   /// The bound port, chosen freely if 0 was asked for.
   int port() const;
-  /// Call once. From now on, any of the listener's threads may call `handler`.
+  /// Call once. From now on, any of the listener's threads may call `handler`, and the lane its
+  /// slow work. The request stays valid until the slow work is done.
   void start(Handler handler);
 
  private:

@@ -6,7 +6,8 @@ namespace heartroom::server {
 enum class Status {
   kOk = 0,
   kServerFault = 1000,
-  /// The game's one-button box that only closes, leaving the player where he was.
+  /// The game's one-button box that only closes, leaving the player where he was: too many new
+  /// accounts or password checks from the address, or wrong passwords on the account, of late.
   kLoginBarred = 1001,
   kNotLoggedIn = 1002,
   kNicknameTaken = 1003,
@@ -19,6 +20,8 @@ enum class Status {
   kTooFewDiamonds = 1011,
   kTooLittleEnergy = 1012,
   kLevelTooLow = 1013,
+  /// Too many others wait to have a password hashed.
+  kServerBusy = 1111,
   kNoSuchCompanion = 2001,
   kAlreadyUnlocked = 2004,
   kNoSuchGarment = 3001,

@@ -170,6 +170,22 @@ TEST_F(Login, FailedStepEndsTheChainAndTheLoginCanBeRepeated) {
   EXPECT_EQ(game.wire().count(706), 1);
 }
 
+TEST_F(Login, ABarredOrBusyLoginShowsItsBoxAndTheLoginCanBeRepeated) {
+  const auto account = account_at_level(5);
+  game.add_account(account);
+  game.launch();
+  game.fill_login_field(0, account.name);
+  game.fill_login_field(1, account.password);
+  for (const int status : {1001, 1111}) {
+    game.wire().refuse_next(907, status);
+    game.tap_text("登 入");
+    game.confirm_box(TKAppUtils::http_error_message_with_status_code(status));
+    EXPECT_FALSE(game.shows_box()) << status;
+  }
+  game.tap_text("登 入");
+  game.wait_for_hub();
+}
+
 TEST_F(Login, FailureWhileTheHubFadesInShowsOneBox) {
   for (const char* player : {"new", "returning"}) {
     game.wire().fail_next(913);

@@ -16,8 +16,12 @@ ServerTest::ServerTest()
     : now(starting_time()), server(std::in_place, options()), db(folder / kDatabaseFile) {}
 
 ServerOptions ServerTest::options() {
+  // Tests log in dozens of players from one address; those of the limits set their own.
+  constexpr Rate kUnlimited = {.at_once = 1'000'000, .seconds_each = 1};
   return {.data_dir = folder.path(),
           .res_dir = res_folder(),
+          .password_checks_per_address = kUnlimited,
+          .wrong_passwords_per_account = kUnlimited,
           .clock = [this] { return now.load(); },
           .random_seed = 1,
           .cheap_password_hashing = true};

@@ -27,7 +27,8 @@ class ServerTest : public testing::Test {
   ServerTest();
 
   ServerOptions options();
-  WireClient stranger() const { return WireClient(server->url()); }
+  /// From 127.0.0.1 unless it says otherwise.
+  WireClient stranger(const char* from = "") const { return WireClient(server->url(), from); }
   /// A new account, logged in, with no mail.
   WireClient join(AccountSeed seed = {});
 

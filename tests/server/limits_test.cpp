@@ -41,8 +41,7 @@ TEST_F(Limits, NewAccountsFromOneAddressWaitTheirTurnAndOthersAreServed) {
       << "a taken name is told so";
   EXPECT_EQ(make_account(here, 908, "newcomer0").status, 0) << "a known guest is let in again";
 
-  WireClient there = stranger();
-  there.from = "127.0.0.2";
+  const WireClient there = stranger("127.0.0.2");
   EXPECT_EQ(make_account(there, 908, "neighbour").status, 0);
   EXPECT_EQ(make_account(there, 906, "neighbour2").status, 0);
   EXPECT_EQ(db.number("SELECT count(*) FROM players"), players + 2);

@@ -176,6 +176,80 @@ TEST_F(Login, OnlyTheFirstLoginOfADaySaysSo) {
   EXPECT_TRUE(is_first());
 }
 
+class Guessing : public ServerTest {
+ protected:
+  /// Limits that a test runs through in a few requests, or that it never meets.
+  void limit(int checks_per_address, int wrong_passwords_per_account) {
+    ServerOptions limited = options();
+    limited.password_checks_per_address = {.at_once = checks_per_address, .seconds_each = kMinute};
+    limited.wrong_passwords_per_account = {.at_once = wrong_passwords_per_account,
+                                           .seconds_each = kMinute};
+    server.reset();
+    server.emplace(limited);
+    for (const char* name : {"attacked", "bystander"}) {
+      server->add_account({.name = name, .password = kPassword});
+    }
+  }
+
+  /// The status of a password check, which changes nothing unless it passes.
+  int check(const WireClient& client, const char* account, const char* password = kPassword,
+            int command = 907) {
+    const int version = db.number("PRAGMA data_version");
+    const int status = client.send(command, {{"account", account}, {"password", password}}).status;
+    if (status != 0) {
+      EXPECT_EQ(db.number("PRAGMA data_version"), version) << command << " " << account;
+    }
+    return status;
+  }
+};
+
+TEST_F(Guessing, EachAddressHasSoManyPasswordChecksAndAnotherIsServed) {
+  limit(3, 100);
+  const WireClient guesser = stranger("127.0.0.2");
+  // Hashed or not, right or wrong, logins and registrations alike use a turn.
+  EXPECT_EQ(check(guesser, "nobody1"), 1007);
+  EXPECT_EQ(check(guesser, "bystander", kPassword, 906), 1006);
+  EXPECT_EQ(check(guesser, "bystander"), 0);
+  EXPECT_EQ(check(guesser, "bystander"), 1001);
+  EXPECT_EQ(check(guesser, "newcomer", kPassword, 906), 1001);
+  EXPECT_EQ(check(stranger("127.0.0.3"), "bystander"), 0) << "from another address";
+
+  now += kMinute - 1;
+  EXPECT_EQ(check(guesser, "bystander"), 1001);
+  now += 1;
+  EXPECT_EQ(check(guesser, "bystander"), 0);
+  EXPECT_EQ(check(guesser, "bystander"), 1001);
+}
+
+TEST_F(Guessing, WrongPasswordsShutTheAccountWhileGuessingLastsButNotWhereItsOwnerLogsIn) {
+  limit(100, 2);
+  const WireClient guesser = stranger("127.0.0.2");
+  const WireClient owner_at_home = stranger("127.0.0.3");
+  const WireClient owner_away = stranger("127.0.0.4");
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
+  EXPECT_EQ(check(owner_away, "attacked"), 0) << "a right password counts for nothing";
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1001);
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0) << "where the right password came from last";
+  EXPECT_EQ(check(owner_away, "bystander"), 0) << "another account";
+
+  // Each guess that gets through shuts the account for another minute.
+  now += kMinute;
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  // A wrong password from home makes it a place like any other.
+  EXPECT_EQ(check(owner_at_home, "attacked", "mistyped"), 1008);
+  EXPECT_EQ(check(owner_at_home, "attacked"), 1001);
+  // The guessing has stopped.
+  now += kMinute - 1;
+  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  now += 1;
+  EXPECT_EQ(check(owner_away, "attacked"), 0);
+}
+
 TEST_F(Login, NoCredentialIsStored) {
   const WireClient player = join({.name = "someone"});
   stranger().log_in_as_guest("secretdevice");

@@ -1,7 +1,11 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "server/Game.h"
+#include "server/wire/HttpListener.h"
 #include "tests/server/Peer.h"
 #include "tests/server/ServerTest.h"
 
@@ -66,15 +70,17 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
   server.reset();
   server.emplace(hashing);
   const WireClient player = join();
-  // Passwords are hashed one at a time, so the others wait. More of them than the listener has
-  // threads for reading and writing, fewer than it has for commands.
-  constexpr int kLoggers = 6;
+  server->add_account({.name = "honest", .password = kPassword});
+  // Passwords are hashed one at a time, so the others wait: more of them than the listener has
+  // threads for commands, from four addresses, each of them within its bound on the lane.
+  constexpr int kLoggers = 9;
   std::atomic<int> logins = 0;
   std::atomic<Clock::rep> logging_in = 0;
   std::vector<std::jthread> loggers;
   for (int i = 0; i < kLoggers; ++i) {
-    loggers.emplace_back([&](const std::stop_token& stop) {
-      const WireClient guesser = stranger();
+    loggers.emplace_back([&, i](const std::stop_token& stop) {
+      const std::string from = "127.0.0." + std::to_string(2 + i % 4);
+      const WireClient guesser = stranger(from.c_str());
       while (!stop.stop_requested()) {
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(guesser.send(907, {{"account", "player1"}, {"password", "guessed"}}).status,
@@ -92,12 +98,116 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
     slowest = std::max(slowest, Clock::now() - start);
     std::this_thread::sleep_for(50ms);
   }
+  EXPECT_EQ(
+      stranger("127.0.0.6").send(907, {{"account", "honest"}, {"password", kPassword}}).status, 0);
+  for (const Clock::time_point end = Clock::now() + kPatience;
+       logins <= kLoggers && Clock::now() < end;) {
+    std::this_thread::sleep_for(50ms);
+  }
+  // All at once, rather than each in turn as it is joined.
+  for (std::jthread& logger : loggers) logger.request_stop();
   loggers.clear();
   ASSERT_GT(logins, kLoggers);
   // The measure is a login's own time, which a busy machine stretches alike.
   const Clock::duration login{logging_in / logins};
   EXPECT_LT(slowest, login / 4) << "a login took " << login / 1ms << " ms, and another command "
                                 << slowest / 1ms << " ms";
+}
+
+/// A listener whose slow work waits until the test opens the gate.
+class Lane : public testing::Test {
+ protected:
+  ~Lane() override { open_gate(); }
+
+  void start(int most, int most_per_address) {
+    listener.emplace("127.0.0.1", 0,
+                     HttpLimits{.deadline = kPatience,
+                                .connections_per_address = 8,
+                                .connections = 8,
+                                .longest_body = 1024,
+                                .slow_lane = most,
+                                .slow_lane_per_address = most_per_address});
+    url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/select";
+    listener->start([this](const HttpRequest&) {
+      return HttpAnswer{.reply = {.status = 503}, .later = [this] {
+                          std::unique_lock lock(mutex_);
+                          opened_.wait(lock, [this] { return is_open_; });
+                          return HttpReply{.status = 200};
+                        }};
+    });
+  }
+
+  void open_gate() {
+    const std::scoped_lock lock(mutex_);
+    is_open_ = true;
+    opened_.notify_all();
+  }
+
+  /// Sends one request from each address. Once `refused` of them have been refused, the gate
+  /// opens, and the rest are answered. Gives the address and the HTTP status of each.
+  std::vector<std::pair<std::string, int>> fates(const std::vector<std::string>& addresses,
+                                                 int refused) {
+    std::vector<Peer> peers;
+    for (const std::string& from : addresses) {
+      peers.emplace_back(url, from.c_str()).send(post(kSelection));
+    }
+    std::vector<std::string> replies(peers.size());
+    const Clock::time_point end = Clock::now() + kPatience;
+    while (std::ranges::count_if(replies, &std::string::size) < refused && Clock::now() < end) {
+      for (std::size_t i = 0; i < peers.size(); ++i) {
+        if (replies[i].empty()) replies[i] = peers[i].receive(10ms);
+      }
+    }
+    open_gate();
+    std::vector<std::pair<std::string, int>> statuses;
+    for (std::size_t i = 0; i < peers.size(); ++i) {
+      if (replies[i].empty()) replies[i] = peers[i].reply().value_or("");
+      statuses.emplace_back(addresses[i], replies[i].starts_with("HTTP/1.1 ")
+                                              ? std::stoi(replies[i].substr(9, 3))
+                                              : 0);
+    }
+    return statuses;
+  }
+
+  std::optional<HttpListener> listener;
+  std::string url;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool is_open_ = false;
+};
+
+TEST_F(Lane, HoldsSoManyFromOneAddressAndRefusesTheNextAtOnce) {
+  start(3, 2);
+  using testing::Pair;
+  EXPECT_THAT(fates({"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.2"}, 1),
+              testing::UnorderedElementsAre(Pair("127.0.0.1", 200), Pair("127.0.0.1", 200),
+                                            Pair("127.0.0.1", 503), Pair("127.0.0.2", 200)));
+}
+
+TEST_F(Lane, HoldsSoManyInAllAndRefusesTheNextAtOnce) {
+  start(3, 3);
+  const auto statuses = fates({"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"}, 1);
+  EXPECT_EQ(std::ranges::count(statuses, 503, &std::pair<std::string, int>::second), 1);
+  EXPECT_EQ(std::ranges::count(statuses, 200, &std::pair<std::string, int>::second), 3);
+}
+
+TEST_F(Peers, CommandsThatHashComeBackWithTheRefusalForAFullLane) {
+  Game game(options());
+  const Route route{.peer_address = "127.0.0.2"};
+  const auto body = [](int command) {
+    return "cmd_id=" + std::to_string(command) +
+           "&session_id=&user_id=0&data={\"account\":\"nobody1\",\"password\":\"secret\"}";
+  };
+  const Game::Answer login = game.answer(body(907), route);
+  EXPECT_EQ(login.body, "{\"cmd_id\":907,\"status\":1111}");
+  ASSERT_TRUE(login.later);
+  EXPECT_EQ(login.later(), "{\"cmd_id\":907,\"status\":1007}");
+  EXPECT_TRUE(game.answer(body(906), route).later);
+  const Game::Answer guest = game.answer(body(908), route);
+  EXPECT_FALSE(guest.later);
+  EXPECT_EQ(guest.body, "{\"cmd_id\":908,\"result\":null,\"status\":0}");
 }
 
 TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {

@@ -6,13 +6,15 @@
 
 namespace heartroom {
 
-WireClient::WireClient(const std::string& url)
-    : origin_(url.substr(0, url.rfind('/'))), path_(url.substr(url.rfind('/'))) {}
+WireClient::WireClient(const std::string& url, std::string from)
+    : origin_(url.substr(0, url.rfind('/'))),
+      path_(url.substr(url.rfind('/'))),
+      from_(std::move(from)) {}
 
 WireReply WireClient::post(const std::string& body) const {
   httplib::Client http(origin_);
   http.set_tcp_nodelay(true);
-  if (!from.empty()) http.set_interface(from);
+  if (!from_.empty()) http.set_interface(from_);
   const auto response = http.Post(path_, body, "application/x-www-form-urlencoded");
   const auto reply = response ? server::parse_json(response->body) : std::nullopt;
   if (!reply) return {};

@@ -18,7 +18,8 @@ class WireClient {
  public:
   using Members = std::initializer_list<server::Member>;
 
-  explicit WireClient(const std::string& url);
+  /// `from`, when given, is the loopback address that the client's connections come from.
+  explicit WireClient(const std::string& url, std::string from = "");
 
   WireReply post(const std::string& body) const;
   WireReply send(int command, Members data = {}) const;
@@ -33,14 +34,13 @@ class WireClient {
 
   int user_id = 0;
   std::string session_id;
-  /// The local address to send from, such as "127.0.0.2"; empty for the system's choice.
-  std::string from;
 
  private:
   Json::Value open_session(const std::string& account, const std::string& nickname);
 
   std::string origin_;
   std::string path_;
+  std::string from_;
 };
 
 }  // namespace heartroom
