@@ -266,6 +266,9 @@ TEST_F(Peers, CapsCloseAConnectionAtOnce) {
     EXPECT_EQ(peer.reply(), reply) << name;
   }
 
+  // Afresh, as the server may not yet have let the connections above go when their peers see them
+  // closed.
+  restart(60s, 4);
   std::vector<Peer> held = stall(4);
   EXPECT_EQ(Peer(server->url()).reply(), "") << "a fifth connection from one address";
   const Peer elsewhere(server->url(), "127.0.0.2");
