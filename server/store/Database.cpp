@@ -21,8 +21,6 @@ namespace heartroom::server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-/// SQLite's own threshold for copying the log back.
-constexpr int kCheckpointPages = 1000;
 
 int bind_value(sqlite3_stmt* statement, int position, const Json::Value& value) {
   if (value.isNull()) return sqlite3_bind_null(statement, position);
@@ -76,7 +74,7 @@ Json::Value current_row(sqlite3_stmt* statement, const std::vector<Json::StaticS
 }  // namespace
 
 struct Database::Checkpointer {
-  explicit Checkpointer(const std::string& path) {
+  Checkpointer(const std::string& path, LogBounds bounds) : bounds(bounds) {
     sqlite3* made = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &made, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(made);
@@ -89,35 +87,52 @@ struct Database::Checkpointer {
     thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
   }
 
-  static int on_commit(void* self, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->wake();
+  static int on_commit(void* self, sqlite3* committer, const char*, int pages) {
+    static_cast<Checkpointer*>(self)->committed(committer, pages);
     return SQLITE_OK;
   }
 
-  void wake() {
-    {
-      const std::scoped_lock lock(mutex);
-      due = true;
+  /// Called by the thread that holds the database, after its commit.
+  void committed(sqlite3* committer, int pages) {
+    std::unique_lock lock(mutex);
+    if (stage == Stage::kIdle && pages >= bounds.copy_from) {
+      stage = Stage::kCopying;
+      woken.notify_one();
     }
-    woken.notify_one();
+    if (stage == Stage::kCopying && pages >= bounds.ceiling) {
+      copied.wait(lock, [this] { return stage == Stage::kCopied; });
+    }
+    if (stage != Stage::kCopied) return;
+    stage = Stage::kIdle;
+    lock.unlock();
+    // No commit can come between, since this thread still holds the database, so the copy reaches
+    // the log's end and the next transaction starts the log over. A passive copy never waits for a
+    // lock, so the database is never held for a busy timeout.
+    sqlite3_wal_checkpoint_v2(committer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
 
   void run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (woken.wait(lock, stop, [this] { return due; })) {
-      due = false;
+    while (woken.wait(lock, stop, [this] { return stage == Stage::kCopying; })) {
       lock.unlock();
       // It copies what no reader still needs, and waits for nobody.
       sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                 nullptr);
       lock.lock();
+      stage = Stage::kCopied;
+      copied.notify_one();
     }
   }
 
+  /// The commits leave kIdle and kCopied, the thread beside leaves kCopying.
+  enum class Stage { kIdle, kCopying, kCopied };
+
+  const LogBounds bounds;
   std::unique_ptr<sqlite3, Closer> connection;
   std::mutex mutex;
   std::condition_variable_any woken;
-  bool due = false;
+  std::condition_variable copied;
+  Stage stage = Stage::kIdle;
   /// Stopped and joined first.
   std::jthread thread;
 };
@@ -144,8 +159,12 @@ Database::~Database() {
   if (checkpointer_) sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
 }
 
-void Database::checkpoint_beside() {
-  checkpointer_ = std::make_unique<Checkpointer>(path_);
+void Database::checkpoint_beside(LogBounds bounds) {
+  // Otherwise the file would keep the size of the longest log, which a large transaction sets.
+  const std::int64_t ceiling_bytes = std::int64_t{bounds.ceiling} * number("PRAGMA page_size");
+  const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(ceiling_bytes);
+  check(sqlite3_exec(connection_.get(), limit.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
+  checkpointer_ = std::make_unique<Checkpointer>(path_, bounds);
   sqlite3_wal_hook(connection_.get(), &Checkpointer::on_commit, checkpointer_.get());
 }
 

@@ -21,6 +21,14 @@ struct Sql {
   const char* text;
 };
 
+/// When the write-ahead log is copied back into the file, in pages of the log.
+struct LogBounds {
+  /// SQLite's own threshold.
+  int copy_from = 1000;
+  /// 16 MiB. The file is cut back to this when the log starts over.
+  int ceiling = 4096;
+};
+
 /// One SQLite connection with its prepared statements. Threads use it only inside a Transaction.
 /// Every failure throws std::runtime_error.
 class Database {
@@ -29,8 +37,10 @@ class Database {
   ~Database();
 
   /// Copies the write-ahead log into the file on a thread with a connection of its own, so that no
-  /// command waits for the copy. The log is copied, as before, whenever it passes 1000 pages.
-  void checkpoint_beside();
+  /// command waits for the bulk of the copy. Commits go on meanwhile, so the commit after the copy
+  /// copies what they added, which lets the next transaction start the log over. Past the ceiling a
+  /// commit also waits for the copy: however fast commits come, the log never holds much more.
+  void checkpoint_beside(LogBounds bounds = {});
 
   /// Several statements without parameters.
   void run_script(Sql script);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -38,6 +39,27 @@ TEST(Store, TheLogIsCopiedIntoTheFileBesideTheCommits) {
   }
   EXPECT_GE(pages_in_file(), before + 1000);
   EXPECT_EQ(db.number("SELECT count(*) FROM notes"), 2000);
+}
+
+TEST(Store, TheLogStartsOverWithinItsCeilingHoweverFastCommitsCome) {
+  const TemporaryFolder folder;
+  const std::string path = folder / "store.db";
+  Database db(path);
+  db.run_script("CREATE TABLE notes (text TEXT)");
+  constexpr LogBounds kBounds{.copy_from = 16, .ceiling = 64};
+  db.checkpoint_beside(kBounds);
+
+  // Back to back, from one thread: the copy beside them never finds the log at rest.
+  constexpr int kNotes = 1500;
+  std::uintmax_t longest_log = 0;
+  for (int note = 0; note < kNotes; ++note) {
+    db.run("INSERT INTO notes VALUES (?)", std::string(3000, 'x'));
+    longest_log = std::max(longest_log, std::filesystem::file_size(path + "-wal"));
+  }
+  // Beyond the ceiling, no more than the last commit: a page for the note, a few for the tree above
+  // it, and room to spare.
+  EXPECT_LE(longest_log / kPageBytes, kBounds.ceiling + 16);
+  EXPECT_EQ(db.number("SELECT count(*) FROM notes"), kNotes);
 }
 
 std::string mode_of(const std::string& path) {
