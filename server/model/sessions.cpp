@@ -6,6 +6,8 @@ namespace heartroom::server {
 namespace {
 
 constexpr int kPassSeconds = 30 * 60;
+/// Passes from as many addresses at once: a player's devices, each about to log in.
+constexpr int kLoginPassesKept = 8;
 constexpr int kSessionSeconds = 7 * 24 * 60 * 60;
 /// A replaced session is kept so that its device hears that the player logged in elsewhere. Every
 /// login replaces one at no cost, so only the latest are kept: an older device is asked to log in
@@ -17,6 +19,11 @@ constexpr int kReplacedSessionsKept = 8;
 void grant_login_pass(World& world, int player_id, const std::string& peer) {
   world.db.run("REPLACE INTO login_passes VALUES (?, ?, ?)", player_id, peer,
                world.now.seconds + kPassSeconds);
+  // A pass costs its peer nothing but an address, so the player keeps only his latest few.
+  world.db.run(
+      "DELETE FROM login_passes WHERE player_id = ?1 AND (expires_at <= ?2 OR peer NOT IN "
+      "(SELECT peer FROM login_passes WHERE player_id = ?1 ORDER BY expires_at DESC LIMIT ?3))",
+      player_id, world.now.seconds, kLoginPassesKept);
 }
 
 bool has_login_pass(World& world, int player_id, const std::string& peer) {

@@ -108,5 +108,20 @@ TEST_F(Limits, LoginsKeepOnlyTheLatestReplacedSessions) {
   EXPECT_EQ(devices.back().send(901).status, 0);
 }
 
+TEST_F(Limits, AGuestKeepsOnlyHisLatestLoginPasses) {
+  stranger().log_in_as_guest("device");
+  const int player_id = db.number("SELECT max(id) FROM players");
+  std::vector<WireClient> devices;
+  for (int address = 2; address < 22; ++address) {
+    now += 1;
+    devices.push_back(stranger(("127.0.0." + std::to_string(address)).c_str()));
+    devices.back().call(908, {{"custom_id", "device"}, {"account", "device"}, {"password", ""}});
+  }
+  EXPECT_EQ(db.number("SELECT count(*) FROM login_passes WHERE player_id = ?", player_id), 8);
+  EXPECT_EQ(refusal(devices.at(11), 900, {{"account", "device"}}), 1008) << "an older pass is gone";
+  EXPECT_EQ(devices.back().send(900, {{"account", "device"}}).status, 0);
+  EXPECT_EQ(devices.at(12).send(900, {{"account", "device"}}).status, 0);
+}
+
 }  // namespace
 }  // namespace heartroom::server
