@@ -179,6 +179,9 @@ TEST_F(Login, ABarredOrBusyLoginShowsItsBoxAndTheLoginCanBeRepeated) {
   for (const int status : {1001, 1111}) {
     game.wire().refuse_next(907, status);
     game.tap_text("登 入");
+    game.wait_for_text(TKAppUtils::http_error_message_with_status_code(status));
+    game.run_for(0.5f);
+    game.screenshot("login-refused-" + std::to_string(status));
     game.confirm_box(TKAppUtils::http_error_message_with_status_code(status));
     EXPECT_FALSE(game.shows_box()) << status;
   }
