@@ -210,19 +210,20 @@ std::vector<int> candidates(Database& db, const Wanted& wanted, int below) {
 /// Those of the candidates who have a companion to show and match every condition, newest first.
 std::vector<int> matching(const Player& player, const Wanted& wanted,
                           const std::vector<int>& candidates) {
+  // The cheap tests come first, and the ideal type is read only when one is wanted.
   return player.db().numbers(
-      "SELECT players.id FROM json_each(?) AS candidate "
+      "SELECT players.id FROM json_each(?1) AS candidate "
       "JOIN players ON players.id = candidate.value JOIN profiles ON player_id = players.id "
-      "WHERE players.id != ? "
+      "WHERE players.id != ?2 AND ?3 IN (0, gender) AND ?4 IN (0, marriage) AND ?5 IN (0, area) "
+      "AND ?6 IN (0, constellation) AND age BETWEEN ?7 AND ?8 AND height BETWEEN ?9 AND ?10 "
+      "AND weight BETWEEN ?11 AND ?12 AND instr(nickname, ?13) "
+      "AND (?14 = 0 OR EXISTS (SELECT 1 FROM json_each(ideal_type) WHERE value = ?14)) "
       "AND EXISTS (SELECT 1 FROM companions WHERE companions.player_id = players.id) "
-      "AND instr(nickname, ?) "
-      "AND ? IN (0, gender) AND ? IN (0, marriage) AND ? IN (0, area) AND ? IN (0, constellation) "
-      "AND ? IN (SELECT 0 UNION SELECT value FROM json_each(ideal_type)) "
-      "AND age BETWEEN ? AND ? AND height BETWEEN ? AND ? AND weight BETWEEN ? AND ? "
       "ORDER BY players.id DESC",
-      json_text(array_of(candidates)), player.id(), wanted.nickname, wanted.gender, wanted.married,
-      wanted.area, wanted.constellation, wanted.ideal_type, wanted.age.least, wanted.age.most,
-      wanted.height.least, wanted.height.most, wanted.weight.least, wanted.weight.most);
+      json_text(array_of(candidates)), player.id(), wanted.gender, wanted.married, wanted.area,
+      wanted.constellation, wanted.age.least, wanted.age.most, wanted.height.least,
+      wanted.height.most, wanted.weight.least, wanted.weight.most, wanted.nickname,
+      wanted.ideal_type);
 }
 
 /// The newest players who match, however few or many the others are: past its pages a search
