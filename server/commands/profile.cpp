@@ -179,7 +179,7 @@ constexpr std::size_t kMostFound = 20;
 /// A search looks at the players a page at a time, newest first, and at no more than this many
 /// pages.
 constexpr int kCandidatesPerPage = 200;
-constexpr int kMostPages = 10;
+constexpr int kMostPages = 5;
 
 /// A page of the players that a search looks at, with ids below `below`: those whose nicknames
 /// hold the first two characters of the one wanted, else those of the area wanted, else those of
