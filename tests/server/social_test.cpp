@@ -28,8 +28,9 @@ class Social : public ServerTest {
                                   {"live_id", kind_or_game}});
   }
 
-  const WireClient ann = join({.nickname = "Ann", .energy = 50});
-  const WireClient ben = join({.nickname = "Ben", .energy = 50});
+  /// Of the level at which the friends screens open.
+  const WireClient ann = join({.level = 8, .nickname = "Ann", .energy = 50});
+  const WireClient ben = join({.level = 8, .nickname = "Ben", .energy = 50});
 };
 
 TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
@@ -53,16 +54,18 @@ TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
   ben.call(208, {{"msg_id", gift}, {"msg_opera", 1}});
   EXPECT_EQ(accept_newest(ben), 7010);
   EXPECT_EQ(energy(ben), 52);
-  EXPECT_EQ(ben.call(208, {{"msg_id", gift}, {"msg_opera", 3}}).size(), 1U);
+  EXPECT_THAT(numbers(ben.call(208, {{"msg_id", gift}, {"msg_opera", 3}}), "index"),
+              testing::Not(testing::Contains(gift.asInt())));
 }
 
 TEST_F(Social, FlowersStopAtTheCountsThatEarnARewardEach) {
   EXPECT_EQ(refusal(ann, 210), 7032);
   EXPECT_EQ(refusal(ann, 211), 7033);
+  const int from_residents = static_cast<int>(ann.call(200)["flower_recv"].size());
   for (int count = 1; count <= 31; ++count) {
-    const WireClient other = join();
+    const WireClient other = join({.level = 8});
     EXPECT_EQ(send(ann, other.public_id(), 4).status, count <= 30 ? 0 : 7014);
-    EXPECT_EQ(send(other, ann.public_id(), 4).status, count <= 5 ? 0 : 7015);
+    EXPECT_EQ(send(other, ann.public_id(), 4).status, count <= 5 - from_residents ? 0 : 7015);
   }
   ann.call(210);
   ann.call(211);
@@ -104,7 +107,7 @@ TEST_F(Social, AMailPaysItsAttachmentOnce) {
 }
 
 TEST_F(Social, MarksAreLimitedAndCleanedByAnyoneButTheirAuthor) {
-  const WireClient cat = join();
+  const WireClient cat = join({.level = 8});
   make_friends(ann, ben);
   make_friends(cat, ben);
   EXPECT_THAT(numbers(at_home_of(ben, ann, 227).result["times"]), ElementsAre(0, 1, 1, 1));
@@ -208,6 +211,8 @@ TEST_F(Social, TheRankingKeepsTheBestScore) {
 TEST_F(Social, ResidentsKeepALonePlayerCompany) {
   const WireClient player = join({.level = 8});
   EXPECT_THAT(numbers(player.call(206), "msg_type"), testing::IsSupersetOf({1, 2, 3, 4, 5}));
+  // Only residents are strangers of the neighbours' level here.
+  db.run("UPDATE players SET level = 5 WHERE id IN (?, ?)", ann.user_id, ben.user_id);
 
   std::vector<std::pair<bool, bool>> marked_and_ragged;
   for (const auto& resident : player.call(204)) {
