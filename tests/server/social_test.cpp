@@ -58,6 +58,82 @@ TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
               testing::Not(testing::Contains(gift.asInt())));
 }
 
+TEST_F(Social, OnlyWhoCouldReachAPlayerInTheGameMayWriteToHim) {
+  // A guest's first login, and accounts below and at the level of the friends screens, whose
+  // first friends are residents 100001 to 100003.
+  WireClient guest = stranger();
+  guest.log_in_as_guest("newcomer");
+  const struct {
+    const WireClient sender;
+    bool reaches;
+  } senders[] = {{guest, false},
+                 {join({.level = 5}), false},
+                 {join({.level = 7}), false},
+                 {join({.level = 8}), true}};
+  const struct {
+    int command;
+    std::string other_id;
+    /// The message's type, the prank's kind or the game.
+    int kind;
+  } cases[] = {{209, ann.public_id(), 1}, {209, ann.public_id(), 4}, {209, "100001", 5},
+               {208, ann.public_id(), 0}, {220, "100001", 1},         {221, "100001", 1},
+               {222, "100001", 1},        {227, "100001", 1},         {228, "100002", 2}};
+  for (const auto& [sender, reaches] : senders) {
+    db.run("INSERT INTO messages (player_id, sender_id, type, sent_at) VALUES (?, ?, 1, 0)",
+           sender.user_id, ann.user_id);
+    const Json::Value message = sender.call(206)[0]["index"];
+    for (const auto& [command, other_id, kind] : cases) {
+      const WireClient::Members data = {
+          {"other_id", other_id},
+          {"pet_id", db.number("SELECT shown_pet FROM players WHERE id = ?", other_id)},
+          {"msg_type", kind},
+          {"type", kind},
+          {"live_id", kind},
+          {"msg_id", message},
+          {"msg_opera", 2}};
+      EXPECT_EQ(reaches ? sender.send(command, data).status : refusal(sender, command, data),
+                reaches ? 0 : 1013)
+          << command << " from " << sender.user_id;
+    }
+    EXPECT_EQ(sender.send(403, {{"other_id", ben.public_id()}, {"type", 1}, {"content", "你好"}})
+                  .status,
+              0)
+        << "the ranking offers a note on every row, at every level";
+  }
+  const WireClient& below = senders[1].sender;
+  at_home_of(below, ben, 227);
+  EXPECT_EQ(at_home_of(below, below, 228).status, 0) << "he cleans his own companion";
+}
+
+TEST_F(Social, ABoxTakesFiftyNotesADayFromStrangersAndEveryNoteOfAFriend) {
+  make_friends(ann, ben);
+  const WireClient strangers[] = {join(), join(), join()};
+  const auto write = [&](const WireClient& from, int paper, bool refused) {
+    const WireClient::Members note = {
+        {"other_id", ben.public_id()}, {"type", paper}, {"content", "嗨"}};
+    return refused ? refusal(from, 403, note) : from.send(403, note).status;
+  };
+  for (int day = 0; day < 2; ++day) {
+    int arrived = 0;
+    for (const WireClient& from : strangers) {
+      for (int sent = 0; sent < 20; ++sent) {
+        const int status = write(from, 1, arrived >= 50);
+        EXPECT_EQ(status, arrived < 50 ? 0 : 7013) << "day " << day << ", note " << arrived;
+        arrived += status == 0;
+      }
+    }
+    EXPECT_EQ(write(strangers[0], 2, true), 7013) << "nor on dear paper";
+    for (int sent = 0; sent < 20; ++sent) {
+      EXPECT_EQ(write(ann, 1, false), 0) << "a friend's note always arrives";
+    }
+    const Json::Value box = ben.call(400, {{"type", 1}});
+    EXPECT_EQ(std::ranges::count(box, ann.public_id(), [](auto& note) { return note["sender"]; }),
+              20 * (day + 1));
+    EXPECT_EQ(box.size(), 70U * (day + 1));
+    now += kDay;
+  }
+}
+
 TEST_F(Social, FlowersStopAtTheCountsThatEarnARewardEach) {
   EXPECT_EQ(refusal(ann, 210), 7032);
   EXPECT_EQ(refusal(ann, 211), 7033);
