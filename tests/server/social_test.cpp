@@ -76,8 +76,8 @@ TEST_F(Social, OnlyWhoCouldReachAPlayerInTheGameMayWriteToHim) {
     /// The message's type, the prank's kind or the game.
     int kind;
   } cases[] = {{209, ann.public_id(), 1}, {209, ann.public_id(), 4}, {209, "100001", 5},
-               {208, ann.public_id(), 0}, {220, "100001", 1},         {221, "100001", 1},
-               {222, "100001", 1},        {227, "100001", 1},         {228, "100002", 2}};
+               {208, ann.public_id(), 0}, {220, "100001", 1},        {221, "100001", 1},
+               {222, "100001", 1},        {227, "100001", 1},        {228, "100002", 2}};
   for (const auto& [sender, reaches] : senders) {
     db.run("INSERT INTO messages (player_id, sender_id, type, sent_at) VALUES (?, ?, 1, 0)",
            sender.user_id, ann.user_id);
@@ -95,14 +95,17 @@ TEST_F(Social, OnlyWhoCouldReachAPlayerInTheGameMayWriteToHim) {
                 reaches ? 0 : 1013)
           << command << " from " << sender.user_id;
     }
-    EXPECT_EQ(sender.send(403, {{"other_id", ben.public_id()}, {"type", 1}, {"content", "你好"}})
-                  .status,
-              0)
+    EXPECT_EQ(
+        sender.send(403, {{"other_id", ben.public_id()}, {"type", 1}, {"content", "你好"}}).status,
+        0)
         << "the ranking offers a note on every row, at every level";
   }
   const WireClient& below = senders[1].sender;
-  at_home_of(below, ben, 227);
-  EXPECT_EQ(at_home_of(below, below, 228).status, 0) << "he cleans his own companion";
+  db.run("INSERT INTO marks (player_id, pet_id, author_id, kind) VALUES (?, 101, 100001, 1)",
+         below.user_id);
+  EXPECT_EQ(at_home_of(below, below, 228).status, 0);
+  EXPECT_EQ(db.number("SELECT count(*) FROM marks WHERE player_id = ?", below.user_id), 0)
+      << "he cleans his own companion at any level";
 }
 
 TEST_F(Social, ABoxTakesFiftyNotesADayFromStrangersAndEveryNoteOfAFriend) {
