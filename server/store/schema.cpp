@@ -5,11 +5,11 @@
 namespace heartroom::server {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // Times are seconds since the epoch; days are local dates written as 20240131.
 constexpr Sql kSchema = R"(
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 CREATE TABLE players (
   id INTEGER PRIMARY KEY,
@@ -36,6 +36,14 @@ CREATE TABLE login_passes (
   player_id INTEGER NOT NULL REFERENCES players,
   peer TEXT NOT NULL,
   expires_at INTEGER NOT NULL,
+  PRIMARY KEY (player_id, peer)
+) WITHOUT ROWID;
+
+-- Where the account's right password came from lately.
+CREATE TABLE usual_places (
+  player_id INTEGER NOT NULL REFERENCES players,
+  peer TEXT NOT NULL,
+  last_at INTEGER NOT NULL,
   PRIMARY KEY (player_id, peer)
 ) WITHOUT ROWID;
 
@@ -176,11 +184,28 @@ CREATE TABLE feedback (
 );
 )";
 
+/// What a database of the version before gains.
+constexpr Sql kFromVersion1 = R"(
+PRAGMA user_version = 2;
+
+-- Where the account's right password came from lately.
+CREATE TABLE usual_places (
+  player_id INTEGER NOT NULL REFERENCES players,
+  peer TEXT NOT NULL,
+  last_at INTEGER NOT NULL,
+  PRIMARY KEY (player_id, peer)
+) WITHOUT ROWID;
+)";
+
 }  // namespace
 
 bool create_schema(Database& database) {
   const int version = database.number("PRAGMA user_version");
   if (version == kVersion) return false;
+  if (version == 1) {
+    database.run_script(kFromVersion1);
+    return false;
+  }
   if (version != 0) {
     throw std::runtime_error("the server's database has version " + std::to_string(version) +
                              ", but this program reads version " + std::to_string(kVersion));
