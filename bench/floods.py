@@ -51,7 +51,22 @@ class Peer:
 
     def log_in_as_guest(self, device):
         self.send(908, {"custom_id": device, "account": device, "password": ""})
-        reply = self.send(904, {"account": device, "nickname": "", "gender": 0, "netid": 1})
+        self.enter(device)
+
+    def log_in(self, account, password, attempts=100):
+        """Checks the password, asking again a little later while the hashing lane is full or the
+        address has used its checks; returns the last status of 907."""
+        for _ in range(attempts):
+            status = self.send(907, {"account": account, "password": password})["status"]
+            if status not in (1001, 1111):
+                break
+            time.sleep(0.2)
+        if status == 0:
+            self.enter(account)
+        return status
+
+    def enter(self, account):
+        reply = self.send(904, {"account": account, "nickname": "", "gender": 0, "netid": 1})
         self.user_id = reply["result"]["user_id"]
         self.session_id = reply["result"]["session_id"]
 

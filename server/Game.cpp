@@ -63,6 +63,7 @@ Game::Game(const ServerOptions& options)
     for (const Command& command : feature()) {
       handlers_[command.id] = [command](Arrival& arrival) {
         Player player = authenticate(arrival);
+        require_reach(command, player, arrival.request.data);
         return command.handler(player, arrival.request.data);
       };
     }

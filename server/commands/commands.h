@@ -33,10 +33,16 @@ struct LoginCommand {
 struct Command {
   int id;
   Json::Value (*handler)(Player& player, const Fields& data);
+  /// For a command that reaches another player, the level from which the game offers it.
+  int level = 0;
 };
 
 /// The request's player; refuses unless the request carries his live session.
 Player authenticate(const Arrival& arrival);
+/// Refuses with 1013, before the command runs, a command that reaches another player from below
+/// its level. One whose "other_id" is the player's own reaches nobody, as when he cleans his own
+/// companion (228).
+void require_reach(const Command& command, const Player& player, const Fields& data);
 
 std::vector<LoginCommand> login_commands();
 /// The login commands that hash a password, and so wait for the hasher apart from the others.

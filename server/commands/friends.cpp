@@ -180,8 +180,8 @@ std::vector<Command> friend_commands() {
           {203, find_by_id},
           {204, list_friends},
           {206, list_messages},
-          {208, answer_message},
-          {209, ask_or_give},
+          {208, answer_message, kSocialLevel},
+          {209, ask_or_give, kSocialLevel},
           {210, take_receiving_reward},
           {211, take_giving_reward}};
 }

@@ -161,6 +161,11 @@ Player authenticate(const Arrival& arrival) {
   return {arrival.world, request.user_id};
 }
 
+void require_reach(const Command& command, const Player& player, const Fields& data) {
+  if (player.level() >= command.level) return;
+  require(data.has("other_id") && data.decimal("other_id") == player.id(), Status::kLevelTooLow);
+}
+
 bool hashes_password(int command) { return command == 906 || command == 907; }
 
 bool bar_guessed_account(World& world, const Request& request, const Route& route,
