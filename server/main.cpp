@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -42,6 +43,10 @@ bool set_address(ServerOptions& options, const std::string& address) {
   std::string host = address.substr(0, colon);
   if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
     host = host.substr(1, host.size() - 2);
+  } else if (in6_addr parsed{}; host.find(':') != std::string::npos &&
+                                inet_pton(AF_INET6, host.c_str(), &parsed) != 1) {
+    // Such as "::1", whose last colon is no port's.
+    throw std::runtime_error("--listen: an IPv6 host goes in brackets, as in [::1]:8650");
   }
   const int port = decimal_value(address.substr(colon + 1));
   if (host.empty()) throw std::runtime_error("--listen: the host is missing");

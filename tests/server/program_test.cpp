@@ -133,6 +133,7 @@ TEST(Program, SaysWhatABadSettingTakes) {
       {"--listen :8650", "--listen: the host is missing"},
       {"--listen 127.0.0.1", "--listen takes HOST:PORT"},
       {"--listen [::1]", "--listen takes HOST:PORT"},
+      {"--listen ::1", "--listen: an IPv6 host goes in brackets, as in [::1]:8650"},
       {"--listen", "--listen takes HOST:PORT"},
       {"--data-dir", "--data-dir takes a folder"},
       {"add-account someone --level 4", "--level takes a whole number from 5"},
