@@ -1,0 +1,223 @@
+"""What the server benchmarks share: servers started on a loopback port, the game's commands sent
+from a chosen loopback address, a world of players made once and copied for each server, and the
+summing up of timings.
+
+Every connection goes to 127.0.0.1, from an address in 127.0.0.0/8, and every wait is bounded.
+"""
+
+import contextlib
+import json
+import os
+import re
+import resource
+import shutil
+import signal
+import socket
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BUILT_SERVER = os.path.join(HERE, "..", "build", "bin", "heartroom-server")
+HOST = "127.0.0.1"
+# The password of every account that the benchmarks make.
+PASSWORD = "opensesame"
+# As the game waits for a reply.
+TIMEOUT_SECONDS = 30
+# The first resident: the server makes them in every new data folder.
+FIRST_RESIDENT = 100001
+
+
+def post(port, source, command, data=None, user_id=0, session_id="", timeout=TIMEOUT_SECONDS):
+    """The reply's envelope, or None when the connection is closed unanswered, fails or times out.
+    One connection a request, as the game does."""
+    fields = json.dumps(data or {}, separators=(",", ":"), ensure_ascii=False)
+    body = f"cmd_id={command}&session_id={session_id}&user_id={user_id}&data={fields}\n".encode()
+    request = (f"POST /game HTTP/1.1\r\nHost: {HOST}:{port}\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\n"
+               f"Content-Length: {len(body)}\r\n\r\n").encode() + body
+    try:
+        with socket.create_connection((HOST, port), timeout, (source, 0)) as connection:
+            connection.sendall(request)
+            reply = b""
+            while chunk := connection.recv(65536):
+                reply += chunk
+    except OSError:
+        return None
+    try:
+        return json.loads(reply.partition(b"\r\n\r\n")[2])
+    except ValueError:
+        return None
+
+
+def status_of(reply):
+    return reply["status"] if reply else "no reply"
+
+
+class Peer:
+    """A player at one loopback address, with the session of his last login."""
+
+    def __init__(self, port, address):
+        self.port, self.address = port, address
+        self.user_id, self.session_id = 0, ""
+        self.step_seconds = {}
+
+    def send(self, command, data=None, timeout=TIMEOUT_SECONDS):
+        return post(self.port, self.address, command, data, self.user_id, self.session_id, timeout)
+
+    def log_in(self, account, password=PASSWORD, timeout=TIMEOUT_SECONDS):
+        """A whole login (907, 900, 904): None once in, or the step that failed and its status.
+        `step_seconds` keeps how long each step of the last login took."""
+        self.step_seconds = {}
+        for command, data in ((907, {"account": account, "password": password}),
+                              (900, {"account": account}),
+                              (904, {"account": account, "nickname": "", "gender": 0,
+                                     "netid": 1})):
+            self.step_seconds[command], reply = timed(
+                lambda: post(self.port, self.address, command, data, timeout=timeout))
+            if not reply or reply["status"] != 0:
+                return command, status_of(reply)
+        self.user_id = reply["result"]["user_id"]
+        self.session_id = reply["result"]["session_id"]
+        return None
+
+    def log_in_as_guest(self, device):
+        self.send(908, {"custom_id": device, "account": device, "password": ""})
+        reply = self.send(904, {"account": device, "nickname": "", "gender": 0, "netid": 1})
+        self.user_id = reply["result"]["user_id"]
+        self.session_id = reply["result"]["session_id"]
+
+
+def address(block, number):
+    """The loopback address `number` (from 1) of a block of 254, such as 127.0.BLOCK.1."""
+    return f"127.0.{block + (number - 1) // 254}.{(number - 1) % 254 + 1}"
+
+
+def timed(action):
+    start = time.monotonic()
+    result = action()
+    return time.monotonic() - start, result
+
+
+def summary(seconds):
+    """Count, median, 99th percentile and slowest of a list of durations in seconds."""
+    if not seconds:
+        return "none"
+    ordered = sorted(seconds)
+    p99 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
+    return (f"{len(ordered)}, median {ordered[len(ordered) // 2] * 1000:.0f} ms, "
+            f"p99 {p99 * 1000:.0f} ms, slowest {ordered[-1] * 1000:.0f} ms")
+
+
+def raise_open_file_limit(needed):
+    """Lifts this process's soft limit to its hard one, which must leave room for `needed`."""
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    if hard != resource.RLIM_INFINITY and hard < needed:
+        sys.exit(f"The hard limit of open files, {hard}, is below the {needed} that this needs.")
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    return hard
+
+
+@contextlib.contextmanager
+def running(binary, data_dir, *arguments, prefix=()):
+    """A server on a free port of 127.0.0.1, stopped at the end; yields its process and port.
+    `prefix` runs before it, such as prlimit."""
+    server = subprocess.Popen([*prefix, binary, "--listen", f"{HOST}:0", "--data-dir", data_dir,
+                               *arguments], stdout=subprocess.PIPE, text=True)
+    try:
+        line = server.stdout.readline()  # "Listening at http://127.0.0.1:PORT/select"
+        found = re.search(r":(\d+)/select", line)
+        if not found:
+            sys.exit(f"{binary} did not start: {line!r}")
+        yield server, int(found.group(1))
+    finally:
+        if server.poll() is None:
+            server.send_signal(signal.SIGTERM)
+            try:
+                server.wait(timeout=TIMEOUT_SECONDS)
+            except subprocess.TimeoutExpired:
+                server.kill()
+                server.wait()
+
+
+def add_accounts(binary, data_dir, names, level=5):
+    """Registered accounts past the tutorial, each with PASSWORD and a real hash."""
+    for name in names:
+        subprocess.run([binary, "add-account", name, "--level", str(level), "--data-dir",
+                        data_dir], check=True, input=PASSWORD + "\n", text=True,
+                       stdout=subprocess.DEVNULL)
+
+
+def world_account(number):
+    """The name of the world's player `number`, from 1."""
+    return f"world{number:06}"
+
+
+def make_world(binary, data_dir, players, level):
+    """A data folder of `players` registered players at `level`, named by world_account, all with
+    PASSWORD and its hash. One account is made by the server; the rest copy its rows, with ids and
+    names of their own."""
+    add_accounts(binary, data_dir, [world_account(1)], level)
+    with contextlib.closing(sqlite3.connect(os.path.join(data_dir, "server.db"))) as database:
+        (first,) = database.execute("SELECT id FROM players WHERE account = ?",
+                                    (world_account(1),)).fetchone()
+        database.execute("CREATE TEMP TABLE made (number INTEGER PRIMARY KEY, id INTEGER)")
+        database.execute(
+            "WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+            "INSERT INTO made SELECT k, ? + k - 1 FROM n", (players, first))
+        columns = [row[1] for row in database.execute("PRAGMA table_info(players)")]
+        copied = ", ".join({"id": "made.id", "account": "printf('world%06d', number)",
+                            "nickname": "printf('world%06d', number)"}.get(c, c) for c in columns)
+        database.execute(f"INSERT INTO players ({', '.join(columns)}) "
+                         f"SELECT {copied} FROM made, players WHERE players.id = ?", (first,))
+        tables = [name for (name,) in database.execute(
+            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name != 'players'")]
+        for table in tables:
+            columns = [row[1] for row in database.execute(f"PRAGMA table_info({table})")]
+            if "player_id" not in columns or "id" in columns:
+                continue
+            copied = ", ".join("made.id" if c == "player_id" else c for c in columns)
+            database.execute(f"INSERT INTO {table} ({', '.join(columns)}) "
+                             f"SELECT {copied} FROM made, {table} WHERE player_id = ?", (first,))
+        database.commit()
+    return data_dir
+
+
+@contextlib.contextmanager
+def fresh_copy(folder):
+    """A copy of a data folder, removed at the end: each server gets its own."""
+    with tempfile.TemporaryDirectory(prefix="heartroom-bench.") as scratch:
+        copy = os.path.join(scratch, "data")
+        shutil.copytree(folder, copy)
+        yield copy
+
+
+def in_turns(binaries, rounds=1):
+    """The binaries in turns, the first (the old one) first, `rounds` times over."""
+    for _ in range(rounds):
+        yield from binaries
+
+
+def seconds(value):
+    """A duration for a table: ms below a second, else seconds; a dash for none."""
+    if value is None:
+        return "-"
+    return f"{value * 1000:.0f} ms" if value < 1 else f"{value:.1f} s"
+
+
+def median(values):
+    return sorted(values)[len(values) // 2] if values else None
+
+
+def print_table(title, header, rows):
+    """A small table in columns, under a line that says what was measured."""
+    cells = [header] + [[str(cell) for cell in row] for row in rows]
+    widths = [max(len(row[i]) for row in cells) for i in range(len(header))]
+    print(f"\n{title}")
+    for index, row in enumerate(cells):
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
+    sys.stdout.flush()
