@@ -152,37 +152,31 @@ def add_accounts(binary, data_dir, names, level=5):
 
 def world_account(number):
     """The name of the world's player `number`, from 1."""
-    return f"world{number:06}"
+    return f"player{number:06}"
 
 
-def make_world(binary, data_dir, players, level):
-    """A data folder of `players` registered players at `level`, named by world_account, all with
-    PASSWORD and its hash. One account is made by the server; the rest copy its rows, with ids and
-    names of their own."""
-    add_accounts(binary, data_dir, [world_account(1)], level)
-    with contextlib.closing(sqlite3.connect(os.path.join(data_dir, "server.db"))) as database:
-        (first,) = database.execute("SELECT id FROM players WHERE account = ?",
-                                    (world_account(1),)).fetchone()
-        database.execute("CREATE TEMP TABLE made (number INTEGER PRIMARY KEY, id INTEGER)")
-        database.execute(
-            "WITH RECURSIVE n(k) AS (SELECT 2 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-            "INSERT INTO made SELECT k, ? + k - 1 FROM n", (players, first))
-        columns = [row[1] for row in database.execute("PRAGMA table_info(players)")]
-        copied = ", ".join({"id": "made.id", "account": "printf('world%06d', number)",
-                            "nickname": "printf('world%06d', number)"}.get(c, c) for c in columns)
-        database.execute(f"INSERT INTO players ({', '.join(columns)}) "
-                         f"SELECT {copied} FROM made, players WHERE players.id = ?", (first,))
-        tables = [name for (name,) in database.execute(
-            "SELECT name FROM sqlite_schema WHERE type = 'table' AND name != 'players'")]
-        for table in tables:
-            columns = [row[1] for row in database.execute(f"PRAGMA table_info({table})")]
-            if "player_id" not in columns or "id" in columns:
-                continue
-            copied = ", ".join("made.id" if c == "player_id" else c for c in columns)
-            database.execute(f"INSERT INTO {table} ({', '.join(columns)}) "
-                             f"SELECT {copied} FROM made, {table} WHERE player_id = ?", (first,))
-        database.commit()
+def make_world(data_dir, players, level, beside=BUILT_SERVER):
+    """Fills an empty data folder with `players` registered players from `level` up, named by
+    world_account, all with PASSWORD, by the heartroom-world beside the server `beside`, or else
+    by this tree's build."""
+    program = os.path.join(os.path.dirname(os.path.abspath(beside)), "heartroom-world")
+    if not os.access(program, os.X_OK):
+        program = os.path.join(os.path.dirname(BUILT_SERVER), "heartroom-world")
+    subprocess.run([program, "--players", str(players), "--level", str(level), data_dir],
+                   check=True, stdout=subprocess.DEVNULL)
     return data_dir
+
+
+def accounts_at(data_dir, level, count):
+    """The first `count` accounts of a world that are at `level` exactly."""
+    with contextlib.closing(sqlite3.connect(f"file:{data_dir}/server.db?mode=ro",
+                                            uri=True)) as database:
+        found = [name for (name,) in database.execute(
+            "SELECT account FROM players WHERE level = ? AND account LIKE 'player%' "
+            "ORDER BY id LIMIT ?", (level, count))]
+    if len(found) < count:
+        sys.exit(f"the world has {len(found)} accounts at level {level}, not {count}")
+    return found
 
 
 @contextlib.contextmanager

@@ -4,13 +4,14 @@
     bench/read_flood.py [SERVER ...] [--scenario flood|given-up|all ...] [--players 100000]
 
 Each SERVER is a heartroom-server binary (build/bin/heartroom-server by default); give the old one
-first, and they take turns. A world of `--players` players at level 8 is made once and copied for
-each server.
+first, and they take turns. A world of `--players` players from level 8 up is made once by
+heartroom-world and copied for each server; every account below is one of its level 8.
 
-- flood: one player of level 8 at 127.0.0.2 asks for strangers (202), then for a name search that
+- flood: one player at 127.0.0.2 asks for strangers (202), then for a name search that
   matches nobody (229), from 128 connections without pause for `--seconds`. Beside it another
   player at 127.0.0.1 asks for his ranking (230) every 0.2 s, and an honest login (907, 900, 904)
-  comes from 127.0.0.3 every 0.4 s.
+  comes every 0.4 s, each to an account of its own from an address of its own from 127.0.3.1 up,
+  each on time whether or not the one before is answered.
 - given-up: `--flooders` addresses from 127.0.1.1 up send that flood of 202 from 128 connections
   each, and give up every request after `--give-up` seconds, while the server still holds it. As
   the flood ends, the player asks for his ranking, the honest login begins and the player at
@@ -32,12 +33,13 @@ from loopback import Peer, seconds
 PLAYER_ADDRESS = "127.0.0.1"
 FLOODER_ADDRESS = "127.0.0.2"
 HONEST_ADDRESS = "127.0.0.3"
-FLOODER, PLAYER, HONEST = (loopback.world_account(n) for n in (2, 3, 4))
+# The honest logins beside a flood come each from an address of its own, to an account of its own.
+HONEST_BLOCK = 3
 # The server's cap on one address's connections.
 CONNECTIONS = 128
 # After a connection closed unanswered, as the cap is passed while the server lets go of another.
 RETRY_PAUSE = 0.05
-FLOODS = {202: {}, 229: {"search_type": 1, "condition": {"nickname": "无人"}}}
+FLOODS = {202: {}, 229: {"search_type": 1, "condition": {"nickname": "无人之境"}}}
 RANKING = (230, {"ranklist_type": 1})
 
 
@@ -69,20 +71,29 @@ def flood(port, sources, command, end, give_up):
 
 
 def every(pause, end, action, failures, name):
-    """Runs `action` until `end`, `pause` seconds after each answer; returns the durations."""
+    """A thread that starts `action` every `pause` seconds until `end`, each on a thread of its
+    own whether or not the one before is answered, and ends once all are; and the durations."""
     took = []
 
-    def loop():
-        while time.monotonic() < end:
-            duration, failed = loopback.timed(action)
-            took.append(duration)
-            if failed:
-                failures[name] += 1
-            time.sleep(pause)
+    def once():
+        duration, failed = loopback.timed(action)
+        took.append(duration)
+        if failed:
+            failures[name] += 1
 
-    thread = threading.Thread(target=loop)
-    thread.start()
-    return took, thread
+    def schedule():
+        started, moment = [], time.monotonic()
+        while moment < end:
+            started.append(threading.Thread(target=once))
+            started[-1].start()
+            moment += pause
+            time.sleep(max(moment - time.monotonic(), 0))
+        for thread in started:
+            thread.join()
+
+    scheduler = threading.Thread(target=schedule)
+    scheduler.start()
+    return took, scheduler
 
 
 def logged_in(port, source, account):
@@ -94,22 +105,28 @@ def logged_in(port, source, account):
 
 def beside_flood(port, command, options):
     """A row of the flood's table: what the flood got, the ranking's and the login's times."""
-    player = logged_in(port, PLAYER_ADDRESS, PLAYER)
+    flooder, player = options.cast[:2]
+    honest_accounts = iter(options.cast[2 + options.flooders:])
+    player = logged_in(port, PLAYER_ADDRESS, player)
     end = time.monotonic() + options.seconds
-    statuses, flooders = flood(port, [(FLOODER_ADDRESS, FLOODER)], command, end,
+    statuses, flooders = flood(port, [(FLOODER_ADDRESS, flooder)], command, end,
                                loopback.TIMEOUT_SECONDS)
     # Measured once the flood is under way.
     time.sleep(0.2)
     failures = Counter()
-    honest = Peer(port, HONEST_ADDRESS)
-    ranking, one = every(0.2, end, lambda: status_failed(player.send(*RANKING)), failures, "230")
-    checks = []
+    checks, lock = [], threading.Lock()
 
     def log_in():
-        failed = honest.log_in(HONEST)
-        checks.append(honest.step_seconds[907])
+        with lock:
+            honest_account = next(honest_accounts)
+            checks.append(None)
+            number = len(checks)
+        honest = Peer(port, loopback.address(HONEST_BLOCK, number))
+        failed = honest.log_in(honest_account)
+        checks[number - 1] = honest.step_seconds[907]
         return failed
 
+    ranking, one = every(0.2, end, lambda: status_failed(player.send(*RANKING)), failures, "230")
     logins, other = every(0.4, end, log_in, failures, "login")
     for thread in flooders + [one, other]:
         thread.join()
@@ -138,17 +155,19 @@ def until_answered(action, patience):
 
 def after_given_up(port, options):
     """A row of the table of given-up floods: the flood, then the times after its end."""
-    sources = [(loopback.address(1, n), loopback.world_account(100 + n))
+    flooder, player = options.cast[:2]
+    honest_account = options.cast[2 + options.flooders]
+    sources = [(loopback.address(1, n), options.cast[1 + n])
                for n in range(1, options.flooders + 1)]
-    player = logged_in(port, PLAYER_ADDRESS, PLAYER)
-    flooder = logged_in(port, FLOODER_ADDRESS, FLOODER)
+    player = logged_in(port, PLAYER_ADDRESS, player)
+    flooder = logged_in(port, FLOODER_ADDRESS, flooder)
     end = time.monotonic() + options.seconds
     statuses, flooders = flood(port, sources, 202, end, options.give_up)
     time.sleep(max(end - time.monotonic(), 0))
     waits = {}
     honest = Peer(port, HONEST_ADDRESS)
     asks = {"230": lambda: status_failed(player.send(*RANKING, timeout=options.patience)),
-            "login": lambda: honest.log_in(HONEST, timeout=options.patience),
+            "login": lambda: honest.log_in(honest_account, timeout=options.patience),
             "flooder's 230": lambda: status_failed(flooder.send(*RANKING,
                                                                 timeout=options.patience))}
     askers = [threading.Thread(target=lambda n=name, a=ask: waits.__setitem__(
@@ -180,8 +199,12 @@ def main():
     loopback.raise_open_file_limit(CONNECTIONS * (options.flooders + 1) + 64)
 
     with tempfile.TemporaryDirectory(prefix="heartroom-world.") as world:
-        print(f"Making a world of {options.players:,} players at level 8 ...", flush=True)
-        loopback.make_world(options.servers[-1], world, options.players, 8)
+        print(f"Making a world of {options.players:,} players from level 8 up ...", flush=True)
+        loopback.make_world(world, options.players, 8, beside=options.servers[-1])
+        # The flooder, the player, the flooders who give up and the honest logins, all of level
+        # 8, so that no check on levels makes a flood cheap.
+        options.cast = loopback.accounts_at(world, 8, 2 + options.flooders +
+                                            int(options.seconds / 0.4) + 1)
         if "flood" in chosen:
             for command in FLOODS:
                 rows = []
