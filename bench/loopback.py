@@ -67,16 +67,23 @@ class Peer:
     def send(self, command, data=None, timeout=TIMEOUT_SECONDS):
         return post(self.port, self.address, command, data, self.user_id, self.session_id, timeout)
 
-    def log_in(self, account, password=PASSWORD, timeout=TIMEOUT_SECONDS):
+    def log_in(self, account, password=PASSWORD, timeout=TIMEOUT_SECONDS, attempts=1):
         """A whole login (907, 900, 904): None once in, or the step that failed and its status.
-        `step_seconds` keeps how long each step of the last login took."""
+        907 is asked up to `attempts` times, a little later each time that the hashing is full
+        (1111) or the address has used its checks (1001). `step_seconds` keeps how long each step
+        of the last login took, its last 907 alone."""
         self.step_seconds = {}
         for command, data in ((907, {"account": account, "password": password}),
                               (900, {"account": account}),
                               (904, {"account": account, "nickname": "", "gender": 0,
                                      "netid": 1})):
-            self.step_seconds[command], reply = timed(
-                lambda: post(self.port, self.address, command, data, timeout=timeout))
+            for attempt in range(attempts if command == 907 else 1):
+                if attempt:
+                    time.sleep(0.2)
+                self.step_seconds[command], reply = timed(
+                    lambda: post(self.port, self.address, command, data, timeout=timeout))
+                if status_of(reply) not in (1001, 1111):
+                    break
             if not reply or reply["status"] != 0:
                 return command, status_of(reply)
         self.user_id = reply["result"]["user_id"]

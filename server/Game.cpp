@@ -63,6 +63,7 @@ Game::Game(const ServerOptions& options)
     for (const Command& command : feature()) {
       handlers_[command.id] = [command](Arrival& arrival) {
         Player player = authenticate(arrival);
+        require_reach(command, player, arrival.request.data);
         return command.handler(player, arrival.request.data);
       };
     }
@@ -78,19 +79,25 @@ Game::Game(const ServerOptions& options)
 Game::Answer Game::answer(std::string_view body, const Route& route) {
   const auto request = std::make_shared<Request>();
   std::function<std::string()> later;
+  Standing standing;
   std::string reply = respond(*request, [&] {
     request->parse(body);
     if (!hashes_password(request->command)) return run(*request, route);
-    // Decided before the command waits to hash, and in memory, so a refusal costs nothing.
+    // Decided before the command waits to hash, so a refusal costs no hash and no write.
     const std::int64_t seconds = seconds_now();
     require(password_checks_.take(route.peer_address, seconds), Status::kLoginBarred);
-    bar_guessed_account(*request, route, wrong_passwords_, seconds);
+    standing.turns_left = password_checks_.turns_left(route.peer_address, seconds);
+    {
+      const Transaction reading(database_);
+      World world = world_now();
+      standing.at_home = bar_guessed_account(world, *request, route, wrong_passwords_);
+    }
     later = [this, request, route] {
       return respond(*request, [&] { return run(*request, route); });
     };
     throw Refusal{Status::kServerBusy};
   });
-  return {std::move(reply), std::move(later)};
+  return {std::move(reply), std::move(later), standing};
 }
 
 std::string Game::respond(const Request& request, const std::function<Json::Value()>& work) {

@@ -8,6 +8,7 @@
 
 #include "server/Server.h"
 #include "server/commands/commands.h"
+#include "server/wire/Sharing.h"
 
 namespace heartroom::server {
 
@@ -21,6 +22,8 @@ class Game {
     /// With `later`, the refusal for a command that finds too many others waiting to hash.
     std::string body;
     std::function<std::string()> later = {};
+    /// Where `later` stands in the queue to be hashed.
+    Standing standing = {};
   };
 
   /// Runs one command as one transaction, but for those that hash, which it hands back once the

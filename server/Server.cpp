@@ -1,5 +1,8 @@
 #include "server/Server.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "server/Game.h"
 #include "server/wire/HttpListener.h"
 
@@ -9,11 +12,17 @@ namespace {
 constexpr std::size_t kLongestBody = 16 * 1024;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
-/// Password checks that wait for the hasher, the one under way included, in all and from one
-/// address. At some 80 ms a hash, the last of them waits under 3 s, well within the game's 30 s,
-/// and a few guessing addresses leave room for everybody else.
-constexpr int kWaitingToHash = 32;
+/// Password checks that one thread for hashing clears in about two seconds, at some 80 ms a
+/// check: the lane holds that many for each thread, those under way included, so that the last of
+/// them waits about two seconds, well within the game's 30 s.
+constexpr int kChecksPerHashingThread = 25;
+/// From one address, so that a few guessing addresses leave room for everybody else.
 constexpr int kWaitingToHashPerAddress = 4;
+
+/// Half the machine's hardware threads, and at least two. Each check holds 64 MiB while it runs.
+int hashing_threads() {
+  return std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 2));
+}
 
 bool is_multipart_form(const std::string& content_type) {
   return content_type.starts_with("multipart/form-data");
@@ -32,8 +41,9 @@ class Server::Impl {
                    .connections_per_address = options.connections_per_address,
                    .connections = options.connections,
                    .longest_body = kLongestBody,
-                   .slow_lane = kWaitingToHash,
-                   .slow_lane_per_address = kWaitingToHashPerAddress}) {
+                   .hashing_threads = hashing_threads(),
+                   .hashing_room = hashing_threads() * kChecksPerHashingThread,
+                   .hashing_room_per_address = kWaitingToHashPerAddress}) {
     const bool is_ipv6 = options.host.find(':') != std::string::npos;
     authority_ = (is_ipv6 ? "[" + options.host + "]" : options.host) + ":" +
                  std::to_string(listener_.port());
@@ -52,7 +62,7 @@ class Server::Impl {
     const Route route{.peer_address = request.peer_address,
                       .game_url = "http://" + request.host.value_or(authority_) + "/game"};
     Game::Answer answer = game_.answer(request.body, route);
-    HttpAnswer sent{.reply = json_reply(std::move(answer.body))};
+    HttpAnswer sent{.reply = json_reply(std::move(answer.body)), .standing = answer.standing};
     if (answer.later)
       sent.later = [later = std::move(answer.later)] { return json_reply(later()); };
     return sent;

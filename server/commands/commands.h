@@ -33,18 +33,25 @@ struct LoginCommand {
 struct Command {
   int id;
   Json::Value (*handler)(Player& player, const Fields& data);
+  /// For a command that reaches another player, the level from which the game offers it.
+  int level = 0;
 };
 
 /// The request's player; refuses unless the request carries his live session.
 Player authenticate(const Arrival& arrival);
+/// Refuses with 1013, before the command runs, a command that reaches another player from below
+/// its level. One whose "other_id" is the player's own reaches nobody, as when he cleans his own
+/// companion (228).
+void require_reach(const Command& command, const Player& player, const Fields& data);
 
 std::vector<LoginCommand> login_commands();
 /// The login commands that hash a password, and so wait for the hasher apart from the others.
 bool hashes_password(int command);
 /// Refuses a password check, before it waits to hash, on an account that has had too many wrong
-/// passwords of late.
-void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
-                         std::int64_t now);
+/// passwords of late, unless it comes from one of the owner's usual places. Returns whether it
+/// does; false for any command but 907.
+bool bar_guessed_account(World& world, const Request& request, const Route& route,
+                         const Guesses& wrong_passwords);
 std::vector<Command> companion_commands();
 std::vector<Command> daily_commands();
 std::vector<Command> friend_commands();

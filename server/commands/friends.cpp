@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <random>
 
 #include "server/commands/commands.h"
 #include "server/model/residents.h"
@@ -33,14 +34,47 @@ Json::Value choose_shown_companion(Player& player, const Fields& data) {
   return own_record(player);
 }
 
-Json::Value list_strangers(Player& player, const Fields&) {
+/// Every stranger, shuffled: for a world so small that drawing by number would often miss.
+std::vector<int> shuffled_strangers(Player& player) {
   std::vector<int> ids = player.db().numbers(
-      "SELECT id FROM players WHERE level >= ?1 AND id != ?2 "
+      "SELECT id FROM neighbours JOIN players ON id = player_id WHERE level >= ?1 AND id != ?2 "
       "AND id NOT IN (SELECT friend_id FROM friends WHERE player_id = ?2)",
       kSocialLevel, player.id());
   std::ranges::shuffle(ids, player.world().random);
   ids.resize(std::min(ids.size(), kStrangersShown));
-  return public_records(player.world(), ids);
+  return ids;
+}
+
+/// Strangers drawn by their numbers among the neighbours, each of them as likely as any other,
+/// without reading the others. A number that falls on the player, a friend or one drawn before is
+/// drawn again; the friends are so few against the neighbours that this is rare.
+std::vector<int> drawn_strangers(Player& player) {
+  constexpr int kShuffledUpTo = 256;
+  constexpr std::size_t kMostDraws = 20 * kStrangersShown;
+  Database& db = player.db();
+  const int neighbours = db.number("SELECT max(number) FROM neighbours");
+  if (neighbours <= kShuffledUpTo) return shuffled_strangers(player);
+
+  std::vector<int> passed_over =
+      db.numbers("SELECT friend_id FROM friends WHERE player_id = ?", player.id());
+  passed_over.push_back(player.id());
+  std::vector<int> ids;
+  std::uniform_int_distribution<int> number(1, neighbours);
+  for (std::size_t draw = 0; draw < kMostDraws && ids.size() < kStrangersShown; ++draw) {
+    const int id = db.number(
+        "SELECT id FROM neighbours JOIN players ON id = player_id WHERE number = ? AND level >= ?",
+        number(player.world().random), kSocialLevel);
+    if (id != 0 && std::ranges::find(passed_over, id) == passed_over.end()) {
+      ids.push_back(id);
+      passed_over.push_back(id);
+    }
+  }
+  // Only gaps in the numbers could leave it short, and a shuffle of all is as fair.
+  return ids.size() == kStrangersShown ? ids : shuffled_strangers(player);
+}
+
+Json::Value list_strangers(Player& player, const Fields&) {
+  return public_records(player.world(), drawn_strangers(player));
 }
 
 Json::Value find_by_id(Player& player, const Fields& data) {
@@ -146,8 +180,8 @@ std::vector<Command> friend_commands() {
           {203, find_by_id},
           {204, list_friends},
           {206, list_messages},
-          {208, answer_message},
-          {209, ask_or_give},
+          {208, answer_message, kSocialLevel},
+          {209, ask_or_give, kSocialLevel},
           {210, take_receiving_reward},
           {211, take_giving_reward}};
 }

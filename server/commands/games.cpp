@@ -85,8 +85,10 @@ Json::Value finish_at_friend(Player& player, const Fields& data) {
 }  // namespace
 
 std::vector<Command> game_commands() {
-  return {
-      {221, start_at_friend}, {222, finish_at_friend}, {501, start_at_home}, {502, finish_at_home}};
+  return {{221, start_at_friend, kSocialLevel},
+          {222, finish_at_friend, kSocialLevel},
+          {501, start_at_home},
+          {502, finish_at_home}};
 }
 
 }  // namespace heartroom::server

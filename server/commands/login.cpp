@@ -42,22 +42,29 @@ Json::Value credentials_of(World& world, const std::string& account) {
 
 /// The account is checked again here, as the wrong passwords that waited to hash before it count.
 Json::Value check_password(Arrival& arrival) {
+  World& world = arrival.world;
   const std::string password = arrival.request.data.text("password");
   const std::string account = arrival.request.data.text("account");
-  const Json::Value known = credentials_of(arrival.world, account);
+  const Json::Value known = credentials_of(world, account);
   require(known["password_hash"].isString(), Status::kNoSuchAccount);
+  const int id = known["id"].asInt();
   const std::string& address = arrival.route.peer_address;
-  bar_guessed_account(arrival.request, arrival.route, arrival.wrong_passwords,
-                      arrival.world.now.seconds);
+  const bool from_usual_place =
+      bar_guessed_account(world, arrival.request, arrival.route, arrival.wrong_passwords);
   bool matches = false;
   arrival.transaction.step_aside(
       [&] { matches = arrival.hasher.matches(password, known["password_hash"].asString()); });
   if (!matches) {
-    arrival.wrong_passwords.note_wrong(account, address, arrival.world.now.seconds);
+    arrival.wrong_passwords.note_wrong(account, world.now.seconds);
+    if (from_usual_place) {
+      forget_usual_place(world, id, address);
+      // Kept, though the check is refused.
+      arrival.transaction.commit();
+    }
     throw Refusal{Status::kWrongCredentials};
   }
-  arrival.wrong_passwords.note_right(account, address);
-  grant_login_pass(arrival.world, known["id"].asInt(), address);
+  note_usual_place(world, id, address);
+  grant_login_pass(world, id, address);
   return {};
 }
 
@@ -154,13 +161,22 @@ Player authenticate(const Arrival& arrival) {
   return {arrival.world, request.user_id};
 }
 
+void require_reach(const Command& command, const Player& player, const Fields& data) {
+  if (player.level() >= command.level) return;
+  require(data.has("other_id") && data.decimal("other_id") == player.id(), Status::kLevelTooLow);
+}
+
 bool hashes_password(int command) { return command == 906 || command == 907; }
 
-void bar_guessed_account(const Request& request, const Route& route, const Guesses& wrong_passwords,
-                         std::int64_t now) {
-  if (request.command != 907) return;
-  require(!wrong_passwords.shut_out(request.data.text("account"), route.peer_address, now),
+bool bar_guessed_account(World& world, const Request& request, const Route& route,
+                         const Guesses& wrong_passwords) {
+  if (request.command != 907) return false;
+  const std::string account = request.data.text("account");
+  const bool from_usual_place =
+      is_usual_place(world, find_account(world, account), route.peer_address);
+  require(!wrong_passwords.shut_out(account, from_usual_place, world.now.seconds),
           Status::kLoginBarred);
+  return from_usual_place;
 }
 
 std::vector<LoginCommand> login_commands() {

@@ -11,9 +11,14 @@ constexpr std::size_t kLongestLetter = 1000;
 constexpr int kFreeNotesPerDay = 20;
 /// More in a day tells the operators nothing new.
 constexpr int kFeedbackPerDay = 10;
+/// A box lists its newest 200 notes, so those of players who are not the receiver's friends are
+/// counted, whatever their paper, and cannot push his friends' notes out of it.
+constexpr int kStrangersNotesPerDay = 50;
 
 constexpr char kFreeNotesSent[] = "free_notes_sent";
 constexpr char kFeedbackSent[] = "feedback_sent";
+/// Counted by the receiver.
+constexpr char kStrangersNotesReceived[] = "strangers_notes_received";
 
 std::string letter_text(const Fields& data, const char* name) {
   std::string text = data.text(name);
@@ -66,6 +71,11 @@ Json::Value write_note(Player& player, const Fields& data) {
   player.pay({.diamonds = price});
   if (price == 0) {
     require(player.today().add(kFreeNotesSent) <= kFreeNotesPerDay, Status::kCannotSend);
+  }
+  // Nobody reads a resident's box, and a player alone gains charm only by writing to them.
+  if (!receiver.is_resident() && !are_friends(player, receiver)) {
+    require(receiver.today().add(kStrangersNotesReceived) <= kStrangersNotesPerDay,
+            Status::kCannotSend);
   }
   send_note(player, receiver, paper, letter_text(data, "content"));
   // Residents answer in kind, or somebody playing alone could never gain charm.

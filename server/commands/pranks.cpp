@@ -74,8 +74,12 @@ Json::Value clean_everything(Player& player, const Fields& data) {
 }  // namespace
 
 std::vector<Command> prank_commands() {
-  return {{107, buy_pack},   {220, visit_friend},     {227, leave_mark},
-          {228, clean_mark}, {915, clean_everything}, {916, clean_everything}};
+  return {{107, buy_pack},
+          {220, visit_friend, kSocialLevel},
+          {227, leave_mark, kSocialLevel},
+          {228, clean_mark, kSocialLevel},
+          {915, clean_everything},
+          {916, clean_everything}};
 }
 
 }  // namespace heartroom::server

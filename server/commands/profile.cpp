@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <iterator>
+#include <limits>
 
 #include "server/commands/commands.h"
 #include "server/model/social.h"
@@ -150,23 +152,94 @@ Range wanted_choices(const Fields& wanted, const char* name, const std::vector<i
           static_cast<int>(std::ranges::upper_bound(measures, range.most) - measures.begin())};
 }
 
-std::vector<int> matching_players(const Player& player, const Fields& wanted) {
-  const auto choice = [&](const char* name) { return wanted.has(name) ? wanted.integer(name) : 0; };
-  const ProfileChoices& choices = player.tables().profile;
-  const Range age = wanted_range(wanted, "age");
-  const Range height = wanted_choices(wanted, "height", choices.centimetres);
-  const Range weight = wanted_choices(wanted, "weight", choices.kilograms);
+/// What a search wants, as its statement takes it: 0 for a field that it leaves open.
+struct Wanted {
+  Wanted(const ProfileChoices& choices, const Fields& wanted)
+      : nickname(wanted.has("nickname") ? wanted.text("nickname") : ""),
+        gender(choice(wanted, "gender")),
+        married(choice(wanted, "married")),
+        area(wanted.has("area") ? wanted.decimal("area") : 0),
+        constellation(choice(wanted, "constellation")),
+        ideal_type(choice(wanted, "ideal_type")),
+        age(wanted_range(wanted, "age")),
+        height(wanted_choices(wanted, "height", choices.centimetres)),
+        weight(wanted_choices(wanted, "weight", choices.kilograms)) {}
+
+  static int choice(const Fields& wanted, const char* name) {
+    return wanted.has(name) ? wanted.integer(name) : 0;
+  }
+
+  std::string nickname;
+  int gender, married, area, constellation, ideal_type;
+  Range age, height, weight;
+};
+
+/// The most players that a search found.
+constexpr std::size_t kMostFound = 20;
+/// A search looks at the players a page at a time, newest first, and at no more than this many
+/// pages.
+constexpr int kCandidatesPerPage = 200;
+constexpr int kMostPages = 5;
+
+/// A page of the players that a search looks at, with ids below `below`: those whose nicknames
+/// hold the first two characters of the one wanted, else those of the area wanted, else those of
+/// the star sign wanted, else everybody.
+std::vector<int> candidates(Database& db, const Wanted& wanted, int below) {
+  if (!wanted.nickname.empty()) {
+    return db.numbers(
+        "SELECT player_id FROM nickname_grams WHERE gram = substr(?, 1, 2) AND player_id < ? "
+        "ORDER BY player_id DESC LIMIT ?",
+        wanted.nickname, below, kCandidatesPerPage);
+  }
+  if (wanted.area != 0) {
+    return db.numbers(
+        "SELECT player_id FROM profiles WHERE area = ? AND player_id < ? "
+        "ORDER BY player_id DESC LIMIT ?",
+        wanted.area, below, kCandidatesPerPage);
+  }
+  if (wanted.constellation != 0) {
+    return db.numbers(
+        "SELECT player_id FROM profiles WHERE constellation = ? AND player_id < ? "
+        "ORDER BY player_id DESC LIMIT ?",
+        wanted.constellation, below, kCandidatesPerPage);
+  }
+  return db.numbers("SELECT id FROM players WHERE id < ? ORDER BY id DESC LIMIT ?", below,
+                    kCandidatesPerPage);
+}
+
+/// Those of the candidates who have a companion to show and match every condition, newest first.
+std::vector<int> matching(const Player& player, const Wanted& wanted,
+                          const std::vector<int>& candidates) {
+  // The cheap tests come first, and the ideal type is read only when one is wanted.
   return player.db().numbers(
-      "SELECT id FROM players JOIN profiles ON player_id = id "
-      "WHERE id != ? AND id IN (SELECT player_id FROM companions) AND instr(nickname, ?) "
-      "AND ? IN (0, gender) AND ? IN (0, marriage) AND ? IN (0, area) AND ? IN (0, constellation) "
-      "AND ? IN (SELECT 0 UNION SELECT value FROM json_each(ideal_type)) "
-      "AND age BETWEEN ? AND ? AND height BETWEEN ? AND ? AND weight BETWEEN ? AND ? "
-      "ORDER BY id DESC LIMIT 20",
-      player.id(), wanted.has("nickname") ? wanted.text("nickname") : "", choice("gender"),
-      choice("married"), wanted.has("area") ? wanted.decimal("area") : 0, choice("constellation"),
-      choice("ideal_type"), age.least, age.most, height.least, height.most, weight.least,
-      weight.most);
+      "SELECT players.id FROM json_each(?1) AS candidate "
+      "JOIN players ON players.id = candidate.value JOIN profiles ON player_id = players.id "
+      "WHERE players.id != ?2 AND ?3 IN (0, gender) AND ?4 IN (0, marriage) AND ?5 IN (0, area) "
+      "AND ?6 IN (0, constellation) AND age BETWEEN ?7 AND ?8 AND height BETWEEN ?9 AND ?10 "
+      "AND weight BETWEEN ?11 AND ?12 AND instr(nickname, ?13) "
+      "AND (?14 = 0 OR EXISTS (SELECT 1 FROM json_each(ideal_type) WHERE value = ?14)) "
+      "AND EXISTS (SELECT 1 FROM companions WHERE companions.player_id = players.id) "
+      "ORDER BY players.id DESC",
+      json_text(array_of(candidates)), player.id(), wanted.gender, wanted.married, wanted.area,
+      wanted.constellation, wanted.age.least, wanted.age.most, wanted.height.least,
+      wanted.height.most, wanted.weight.least, wanted.weight.most, wanted.nickname,
+      wanted.ideal_type);
+}
+
+/// The newest players who match, however few or many the others are: past its pages a search
+/// stops, and may find fewer than it would have found among all.
+std::vector<int> matching_players(const Player& player, const Fields& data) {
+  const Wanted wanted(player.tables().profile, data);
+  std::vector<int> found;
+  int below = std::numeric_limits<int>::max();
+  for (int page = 0; page < kMostPages && found.size() < kMostFound; ++page) {
+    const std::vector<int> ids = candidates(player.db(), wanted, below);
+    std::ranges::copy(matching(player, wanted, ids), std::back_inserter(found));
+    if (static_cast<int>(ids.size()) < kCandidatesPerPage) break;
+    below = ids.back();
+  }
+  found.resize(std::min(found.size(), kMostFound));
+  return found;
 }
 
 Json::Value search(Player& player, const Fields& data) {

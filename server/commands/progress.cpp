@@ -62,12 +62,21 @@ Json::Value report_colour_score(Player& player, const Fields& data) {
   return {};
 }
 
+// Each walks an index of its own from the top, whose condition must be the query's word for word:
+// 5 is kFreePlayLevel, as the index has it.
+static_assert(kFreePlayLevel == 5);
+constexpr Sql kByBestScore =
+    "SELECT CAST(id AS TEXT) AS user_id, nickname, best_score AS game_fraction, "
+    "charm AS paper_fraction FROM players WHERE nickname NOT NULL AND level >= 5 "
+    "ORDER BY best_score DESC, id LIMIT 100";
+constexpr Sql kByCharm =
+    "SELECT CAST(id AS TEXT) AS user_id, nickname, best_score AS game_fraction, "
+    "charm AS paper_fraction FROM players WHERE nickname NOT NULL AND level >= 5 "
+    "ORDER BY charm DESC, id LIMIT 100";
+
 Json::Value ranking(Player& player, const Fields& data) {
-  Json::Value rows = player.db().rows(
-      "SELECT CAST(id AS TEXT) AS user_id, nickname, best_score AS game_fraction, "
-      "charm AS paper_fraction FROM players WHERE nickname NOT NULL AND level >= ? "
-      "ORDER BY iif(? = 1, best_score, charm) DESC, id LIMIT 100",
-      kFreePlayLevel, data.integer("ranklist_type", 1, 2));
+  const bool by_best_score = data.integer("ranklist_type", 1, 2) == 1;
+  Json::Value rows = player.db().rows(by_best_score ? kByBestScore : kByCharm);
   int rank = 0;
   for (auto& row : rows) row["rank_id"] = ++rank;
   return player.reply({{"ranklist", rows}});

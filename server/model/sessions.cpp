@@ -13,6 +13,9 @@ constexpr int kSessionSeconds = 7 * 24 * 60 * 60;
 /// login replaces one at no cost, so only the latest are kept: an older device is asked to log in
 /// again instead.
 constexpr int kReplacedSessionsKept = 8;
+/// Home, work, a phone's network and one more.
+constexpr int kUsualPlacesKept = 4;
+constexpr int kUsualPlaceSeconds = 4 * 7 * 24 * 60 * 60;
 
 }  // namespace
 
@@ -61,6 +64,24 @@ bool renew_session(World& world, int player_id, const std::string& session_id) {
   return world.db.run(
       "UPDATE sessions SET expires_at = ? WHERE player_id = ? AND digest = ? AND NOT replaced",
       world.now.seconds + kSessionSeconds, player_id, secret_digest(session_id));
+}
+
+void note_usual_place(World& world, int player_id, const std::string& peer) {
+  world.db.run("REPLACE INTO usual_places VALUES (?, ?, ?)", player_id, peer, world.now.seconds);
+  world.db.run(
+      "DELETE FROM usual_places WHERE player_id = ?1 AND (last_at <= ?2 OR peer NOT IN "
+      "(SELECT peer FROM usual_places WHERE player_id = ?1 ORDER BY last_at DESC LIMIT ?3))",
+      player_id, world.now.seconds - kUsualPlaceSeconds, kUsualPlacesKept);
+}
+
+void forget_usual_place(World& world, int player_id, const std::string& peer) {
+  world.db.run("DELETE FROM usual_places WHERE player_id = ? AND peer = ?", player_id, peer);
+}
+
+bool is_usual_place(World& world, int player_id, const std::string& peer) {
+  return world.db.number(
+      "SELECT 1 FROM usual_places WHERE player_id = ? AND peer = ? AND last_at > ?", player_id,
+      peer, world.now.seconds - kUsualPlaceSeconds);
 }
 
 }  // namespace heartroom::server

@@ -19,4 +19,12 @@ Status session_status(World& world, int player_id, const std::string& session_id
 /// Gives the player's latest session a new lifetime; false for any other id.
 bool renew_session(World& world, int player_id, const std::string& session_id);
 
+/// The account's right password came from the peer, which is now one of the owner's usual places:
+/// the latest few that gave it in the last weeks. They outlive a restart, and one login elsewhere
+/// leaves the others in place.
+void note_usual_place(World& world, int player_id, const std::string& peer);
+/// A wrong password came from the peer, which is no usual place until the right one comes again.
+void forget_usual_place(World& world, int player_id, const std::string& peer);
+bool is_usual_place(World& world, int player_id, const std::string& peer);
+
 }  // namespace heartroom::server

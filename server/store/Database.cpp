@@ -237,7 +237,21 @@ void Database::check(bool succeeded) const {
   if (!succeeded) throw std::runtime_error(path_ + ": " + sqlite3_errmsg(connection_.get()));
 }
 
-Transaction::Transaction(Database& database) : database_(database), lock_(database.mutex_) {
+void ArrivalLock::lock() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t ticket = next_++;
+  turn_.wait(lock, [&] { return serving_ == ticket; });
+}
+
+void ArrivalLock::unlock() {
+  {
+    const std::scoped_lock lock(mutex_);
+    ++serving_;
+  }
+  turn_.notify_all();
+}
+
+Transaction::Transaction(Database& database) : database_(database), lock_(database.lock_) {
   database_.run("BEGIN IMMEDIATE");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,6 +29,20 @@ struct LogBounds {
   int copy_from = 1000;
   /// 16 MiB. The file is cut back to this when the log starts over.
   int ceiling = 4096;
+};
+
+/// A lock that lets its waiters in in the order in which they came, so that commands reach the
+/// database in the order in which the listener started them, and none is passed over.
+class ArrivalLock {
+ public:
+  void lock();
+  void unlock();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  std::uint64_t next_ = 0;
+  std::uint64_t serving_ = 0;
 };
 
 /// One SQLite connection with its prepared statements. Threads use it only inside a Transaction.
@@ -104,7 +120,7 @@ class Database {
   void check(bool succeeded) const;
 
   std::string path_;
-  std::mutex mutex_;
+  ArrivalLock lock_;
   std::unique_ptr<sqlite3, Closer> connection_;
   std::unordered_map<const char*, Statement> statements_;
   std::unique_ptr<Checkpointer> checkpointer_;
@@ -124,7 +140,7 @@ class Transaction {
 
  private:
   Database& database_;
-  std::unique_lock<std::mutex> lock_;
+  std::unique_lock<ArrivalLock> lock_;
 };
 
 }  // namespace heartroom::server

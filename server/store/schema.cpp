@@ -1,16 +1,19 @@
 #include "server/store/schema.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace heartroom::server {
 namespace {
 
-constexpr int kVersion = 1;
+/// Statements that take the database from the version before to their own.
+struct Step {
+  int version;
+  Sql script;
+};
 
 // Times are seconds since the epoch; days are local dates written as 20240131.
-constexpr Sql kSchema = R"(
-PRAGMA user_version = 1;
-
+constexpr Sql kFirstSchema = R"(
 CREATE TABLE players (
   id INTEGER PRIMARY KEY,
   account TEXT UNIQUE,  -- NULL for a resident, a digest for a guest
@@ -176,17 +179,102 @@ CREATE TABLE feedback (
 );
 )";
 
+// The steps of each version in order. A version's steps may grow until a release has it; later
+// versions add steps of their own at the end.
+constexpr Step kSteps[] = {
+    {1, kFirstSchema},
+
+    // The rankings walk these from the top, past the players who are still in the tutorial. The
+    // query's condition must be the index's word for word: 5 is the level where the tutorial ends.
+    {2, R"(
+CREATE INDEX players_by_best_score ON players (best_score DESC, id)
+  WHERE nickname NOT NULL AND level >= 5;
+CREATE INDEX players_by_charm ON players (charm DESC, id) WHERE nickname NOT NULL AND level >= 5;
+)"},
+
+    // Everybody who has reached level 8, where the friends screens open, numbered in the order of
+    // arrival, so that strangers are drawn by number without reading everybody. Levels never fall
+    // and players are never removed, so the numbers run without gaps.
+    {2, R"(
+CREATE TABLE neighbours (
+  number INTEGER PRIMARY KEY,
+  player_id INTEGER NOT NULL UNIQUE REFERENCES players
+);
+INSERT INTO neighbours (player_id) SELECT id FROM players WHERE level >= 8 ORDER BY id;
+CREATE TRIGGER neighbour_arrives AFTER INSERT ON players WHEN new.level >= 8 BEGIN
+  INSERT OR IGNORE INTO neighbours (player_id) VALUES (new.id);
+END;
+CREATE TRIGGER neighbour_levels_up AFTER UPDATE OF level ON players WHEN new.level >= 8 BEGIN
+  INSERT OR IGNORE INTO neighbours (player_id) VALUES (new.id);
+END;
+)"},
+
+    // Each character of every nickname, and each pair of characters side by side in it, so that a
+    // search by a part of a name reads only the names that hold the part's first two characters.
+    // A nickname has at most 32 bytes, so at most 32 characters.
+    {2, R"(
+CREATE VIEW grams_of_nicknames AS
+  SELECT substr(players.nickname, place.value, width.value) AS gram, players.id AS player_id
+  FROM players,
+    json_each('[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32]') AS place,
+    json_each('[1,2]') AS width
+  WHERE place.value <= length(players.nickname);
+CREATE TABLE nickname_grams (
+  gram TEXT NOT NULL,
+  player_id INTEGER NOT NULL REFERENCES players,
+  PRIMARY KEY (gram, player_id)
+) WITHOUT ROWID;
+CREATE INDEX nickname_grams_by_player ON nickname_grams (player_id);
+INSERT OR IGNORE INTO nickname_grams SELECT gram, player_id FROM grams_of_nicknames;
+CREATE TRIGGER nickname_given AFTER INSERT ON players WHEN new.nickname NOT NULL BEGIN
+  INSERT OR IGNORE INTO nickname_grams
+    SELECT gram, player_id FROM grams_of_nicknames WHERE player_id = new.id;
+END;
+CREATE TRIGGER nickname_changed AFTER UPDATE OF nickname ON players
+  WHEN old.nickname IS NOT new.nickname BEGIN
+  DELETE FROM nickname_grams WHERE player_id = old.id;
+  INSERT OR IGNORE INTO nickname_grams
+    SELECT gram, player_id FROM grams_of_nicknames WHERE player_id = new.id;
+END;
+)"},
+
+    // Where the account's right password came from lately.
+    {2, R"(
+CREATE TABLE usual_places (
+  player_id INTEGER NOT NULL REFERENCES players,
+  peer TEXT NOT NULL,
+  last_at INTEGER NOT NULL,
+  PRIMARY KEY (player_id, peer)
+) WITHOUT ROWID;
+)"},
+
+    // A search looks first at the players who share the profile's most telling field.
+    {2, R"(
+CREATE INDEX profiles_by_area ON profiles (area);
+CREATE INDEX profiles_by_constellation ON profiles (constellation);
+)"},
+};
+
+constexpr int kVersion = std::end(kSteps)[-1].version;
+
+/// PRAGMA takes no parameters.
+constexpr Sql kVersionMarks[] = {"PRAGMA user_version = 1", "PRAGMA user_version = 2"};
+static_assert(std::size(kVersionMarks) == kVersion, "each version needs its mark");
+
 }  // namespace
 
 bool create_schema(Database& database) {
   const int version = database.number("PRAGMA user_version");
   if (version == kVersion) return false;
-  if (version != 0) {
+  if (version < 0 || version > kVersion) {
     throw std::runtime_error("the server's database has version " + std::to_string(version) +
-                             ", but this program reads version " + std::to_string(kVersion));
+                             ", but this program reads versions up to " + std::to_string(kVersion));
   }
-  database.run_script(kSchema);
-  return true;
+  for (const Step& step : kSteps) {
+    if (step.version > version) database.run_script(step.script);
+  }
+  database.run_script(kVersionMarks[kVersion - 1]);
+  return version == 0;
 }
 
 }  // namespace heartroom::server

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,15 +11,11 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <limits>
-#include <map>
-#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -34,8 +31,8 @@ using tcp = net::ip::tcp;
 /// They accept, read and write. Commands take the database one at a time, and more threads only
 /// contend for the queue of ready connections.
 constexpr int kThreads = 4;
-/// They run the commands, apart from the reading and writing, so that commands slow to answer,
-/// such as logins that wait for their turn to hash a password, hold up no other peer's bytes.
+/// They run the commands, apart from the reading and writing, so that a command slow to answer
+/// holds up no other peer's bytes.
 constexpr int kCommandThreads = 8;
 /// The request line and the headers. The game sends about 150 bytes of them.
 constexpr std::uint32_t kLongestHeader = 8 * 1024;
@@ -134,101 +131,16 @@ class RequestReader : public http::basic_parser<true> {
   bool content_type_seen_ = false;
 };
 
-/// One thread that runs slow work in the order of arrival, with bounds on how much it holds, in all
-/// and from one address.
-class SlowLane {
- public:
-  /// Returns what is still to be done once its place on the lane is free, such as sending a reply
-  /// that would let the peer ask again at once. Neither part may throw.
-  using Work = std::function<std::function<void()>()>;
-
-  SlowLane(int most, int most_per_address)
-      : most_(most), most_per_address_(most_per_address), thread_([this] { serve(); }) {}
-
-  SlowLane(const SlowLane&) = delete;
-  SlowLane& operator=(const SlowLane&) = delete;
-  ~SlowLane() { close(); }
-
-  /// False, keeping nothing, if the lane is full or closed.
-  bool add(const std::string& address, Work work) {
-    const std::lock_guard lock(mutex_);
-    const auto held = held_by_.find(address);
-    if (closed_ || held_ >= most_ ||
-        (held != held_by_.end() && held->second >= most_per_address_)) {
-      return false;
-    }
-    ++held_;
-    ++held_by_[address];
-    waiting_.push_back({address, std::move(work)});
-    ready_.notify_one();
-    return true;
-  }
-
-  /// Lets the work under way finish, and drops what still waits.
-  void close() {
-    std::deque<Place> dropped;
-    {
-      const std::lock_guard lock(mutex_);
-      closed_ = true;
-      dropped.swap(waiting_);
-    }
-    ready_.notify_one();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  struct Place {
-    std::string address;
-    Work work;
-  };
-
-  void serve() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      ready_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
-      if (closed_) return;
-      Place place = std::move(waiting_.front());
-      waiting_.pop_front();
-      lock.unlock();
-      std::function<void()> then = place.work();
-      lock.lock();
-      --held_;
-      if (--held_by_[place.address] == 0) held_by_.erase(place.address);
-      lock.unlock();
-      then();
-      // Dropped before the lock is taken again: they may hold the last hold on a connection.
-      then = nullptr;
-      place.work = nullptr;
-      lock.lock();
-    }
-  }
-
-  const int most_;
-  const int most_per_address_;
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<Place> waiting_;
-  int held_ = 0;
-  std::map<std::string, int> held_by_;
-  bool closed_ = false;
-  std::thread thread_;
-};
-
 }  // namespace
 
 class HttpListener::Impl {
  public:
   Impl(const std::string& host, int port, const HttpLimits& limits) : limits(limits) {
-    beast::error_code error;
-    tcp::resolver resolver(context_);
-    for (const auto& found :
-         resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error)) {
-      if (open(found.endpoint())) break;
-    }
-    if (!acceptor_.is_open())
+    if (!open(host, port))
       throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     // Once the listener's own descriptors are open too.
-    most_connections_ = std::min(limits.connections, connection_room());
+    shares_.emplace(std::min(limits.connections, connection_room()),
+                    limits.connections_per_address);
   }
 
   void start(Handler handler) {
@@ -239,37 +151,30 @@ class HttpListener::Impl {
 
   ~Impl() {
     // A command under way finishes, and its reply is dropped with the connection.
-    commands_.stop();
-    commands_.join();
-    slow_lane_.close();
+    turns_.close();
+    hashing_.close();
     context_.stop();
     threads_.clear();
   }
 
   int port() const { return acceptor_.local_endpoint().port(); }
 
-  /// False if the address, or the listener, already has all the connections it may.
-  bool admit(const std::string& address) {
-    const std::lock_guard lock(mutex_);
-    if (open_in_all_ >= most_connections_) return false;
-    int& open = open_[address];
-    if (open >= limits.connections_per_address) return false;
-    ++open;
-    ++open_in_all_;
-    return true;
-  }
-
-  void release(const std::string& address) {
-    const std::lock_guard lock(mutex_);
-    --open_in_all_;
-    if (--open_[address] == 0) open_.erase(address);
-  }
-
   const HttpLimits limits;
   /// Set before the threads start, and never again.
   Handler handler;
 
  private:
+  /// Opens the acceptor on the first address that takes it; false if none does.
+  bool open(const std::string& host, int port) {
+    beast::error_code error;
+    tcp::resolver resolver(context_);
+    for (const auto& found :
+         resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error)) {
+      if (open(found.endpoint())) return true;
+    }
+    return false;
+  }
+
   bool open(const tcp::endpoint& at) {
     beast::error_code error;
     acceptor_.open(at.protocol(), error);
@@ -288,19 +193,17 @@ class HttpListener::Impl {
   void accept();
   void serve(tcp::socket socket);
 
-  /// Set before the threads start, and never again.
-  int most_connections_ = 0;
-  // Connections still queued when the context goes give their addresses back, so these outlive it.
-  std::mutex mutex_;
-  std::map<std::string, int> open_;
-  int open_in_all_ = 0;
+  // Connections still queued when the context goes give their places back, so this outlives it.
+  // Made once the acceptor is open, so that the room it leaves counts the listener's descriptors.
+  std::optional<ConnectionShares> shares_;
   net::io_context context_{kThreads};
   tcp::acceptor acceptor_{context_};
   net::steady_timer pause_{context_};
   std::vector<std::jthread> threads_;
   // Last, so that commands they never ran let their connections go while the context still stands.
-  SlowLane slow_lane_{limits.slow_lane, limits.slow_lane_per_address};
-  net::thread_pool commands_{kCommandThreads};
+  HashingLane hashing_{limits.hashing_threads, limits.hashing_room,
+                       limits.hashing_room_per_address};
+  CommandTurns turns_{kCommandThreads, kCommandsAtOncePerAddress};
 };
 
 /// One connection, from its accept to its reply. It lives as long as an operation waits on it.
@@ -311,7 +214,16 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
         listener_(listener),
         reader_(std::move(address), listener.limits.longest_body) {}
 
-  ~Connection() { listener_.release(reader_.request.peer_address); }
+  /// False, and the connection is to be closed unread, if the listener has no room for it.
+  bool take_place() {
+    place_ =
+        listener_.shares_->admit(reader_.request.peer_address, [connection = weak_from_this()] {
+          if (const auto self = connection.lock()) {
+            net::post(self->stream_.get_executor(), [self] { self->stream_.close(); });
+          }
+        });
+    return place_ != nullptr;
+  }
 
   void start() {
     net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
@@ -347,8 +259,13 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   void answer() {
+    // Its place was given to another address's connection as it was read.
+    if (!place_->busy()) return;
     read_whole_ = true;
-    net::post(listener_.commands_, [self = shared_from_this()] {
+    watch();
+    const std::string& address = reader_.request.peer_address;
+    listener_.turns_.add(address, [self = shared_from_this()] {
+      if (self->gone_) return;
       HttpAnswer answer;
       try {
         answer = self->listener_.handler(self->reader_.request);
@@ -356,15 +273,29 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
         answer = {.reply = {.status = 500}};
       }
       if (answer.later) {
-        auto slow = [self, later = std::move(answer.later)] {
+        auto check = [self, later = std::move(answer.later)]() -> std::function<void()> {
+          if (self->gone_) return [] {};
           return [self, made = made_by(later)]() mutable { self->send(std::move(made)); };
         };
-        if (self->listener_.slow_lane_.add(self->reader_.request.peer_address, std::move(slow))) {
+        auto refuse = [self, refusal = answer.reply]() mutable { self->send(std::move(refusal)); };
+        if (self->listener_.hashing_.add(self->reader_.request.peer_address, answer.standing,
+                                         std::move(check), std::move(refuse))) {
           return;
         }
       }
       self->send(std::move(answer.reply));
     });
+  }
+
+  /// Until the reply is written, reads whatever the peer still sends, to learn whether it has gone,
+  /// so that a command that it no longer waits for is dropped unrun.
+  void watch() {
+    stream_.expires_never();
+    stream_.async_read_some(buffer_.prepare(kDrainChunk),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (!error) return self->watch();
+                              self->gone_ = true;
+                            });
   }
 
   static HttpReply made_by(const std::function<HttpReply()>& later) {
@@ -396,7 +327,9 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
                       [self = shared_from_this()](beast::error_code error, std::size_t) {
                         if (error) return;
                         self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
-                        if (!self->read_whole_) self->drain();
+                        if (!self->read_whole_) return self->drain();
+                        // Ends the watch, and with it the connection.
+                        self->stream_.socket().cancel(error);
                       });
   }
 
@@ -415,7 +348,10 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   Impl& listener_;
   beast::flat_buffer buffer_;
   RequestReader reader_;
+  std::unique_ptr<ConnectionShares::Place> place_;
   bool read_whole_ = false;
+  /// Set on the connection's strand, read by the thread that runs its command.
+  std::atomic<bool> gone_ = false;
   http::response<http::empty_body> go_on_;
   http::response<http::string_body> response_;
 };
@@ -437,11 +373,11 @@ void HttpListener::Impl::serve(tcp::socket socket) {
   beast::error_code error;
   const tcp::endpoint peer = socket.remote_endpoint(error);
   if (error) return;
-  std::string address = peer.address().to_string();
-  // Closed before a byte is read, as the socket goes out of scope.
-  if (!admit(address)) return;
   socket.set_option(tcp::no_delay(true), error);
-  std::make_shared<Connection>(std::move(socket), std::move(address), *this)->start();
+  const auto connection =
+      std::make_shared<Connection>(std::move(socket), peer_key(peer.address().to_string()), *this);
+  // Closed before a byte is read, as the connection goes.
+  if (connection->take_place()) connection->start();
 }
 
 HttpListener::HttpListener(const std::string& host, int port, const HttpLimits& limits)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "server/wire/Sharing.h"
+
 namespace heartroom::server {
 
 /// One whole request, read within its deadline.
@@ -27,11 +29,13 @@ struct HttpReply {
   std::string body;
 };
 
-/// A reply now, or slow work that waits its turn on the listener's lane and then makes the reply.
+/// A reply now, or a password check that waits its turn on the listener's lane for hashing and
+/// then makes the reply.
 struct HttpAnswer {
-  /// With `later`, sent only if the lane holds as many requests as it may.
+  /// With `later`, sent only if the lane has no room for it, or gives its place to another.
   HttpReply reply;
   std::function<HttpReply()> later = {};
+  Standing standing = {};
 };
 
 /// What a slow or greedy peer may hold of the listener.
@@ -45,15 +49,18 @@ struct HttpLimits {
   int connections;
   /// The larger body is answered with 413.
   std::size_t longest_body;
-  /// Requests on the lane for slow work, the one under way included, in all and from one address.
-  int slow_lane;
-  int slow_lane_per_address;
+  /// Threads that hash passwords, and the checks that the lane holds, those under way included, in
+  /// all and from one address.
+  int hashing_threads;
+  int hashing_room;
+  int hashing_room_per_address;
 };
 
 /// Answers HTTP/1.x requests, one per connection. Waiting peers hold no thread: a few threads
-/// read, write and run the handler for every connection. Slow work that the handler hands back runs
-/// on a lane of one thread of its own, in the order of arrival, so that it holds up no other
-/// request, and a request past the lane's bounds gets its refusal at once.
+/// read and write for every connection, and the handler runs on threads of its own in turns by
+/// address. A password check that the handler hands back runs on the lane for hashing, so that it
+/// holds up no other request, and one past the lane's bounds gets its refusal at once. How each of
+/// them is shared out between addresses is in Sharing.h.
 class HttpListener {
  public:
   using Handler = std::function<HttpAnswer(const HttpRequest&)>;
@@ -68,7 +75,7 @@ class HttpListener {
   /// The bound port, chosen freely if 0 was asked for.
   int port() const;
   /// Call once. From now on, any of the listener's threads may call `handler`, and the lane its
-  /// slow work. The request stays valid until the slow work is done.
+  /// password checks. The request stays valid until the check is done.
   void start(Handler handler);
 
  private:

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/server/Peer.h"
 #include "tests/server/ServerTest.h"
 
 namespace heartroom::server {
@@ -180,15 +181,21 @@ class Guessing : public ServerTest {
  protected:
   /// Limits that a test runs through in a few requests, or that it never meets.
   void limit(int checks_per_address, int wrong_passwords_per_account) {
-    ServerOptions limited = options();
-    limited.password_checks_per_address = {.at_once = checks_per_address, .seconds_each = kMinute};
-    limited.wrong_passwords_per_account = {.at_once = wrong_passwords_per_account,
-                                           .seconds_each = kMinute};
-    server.reset();
-    server.emplace(limited);
+    limited_ = options();
+    limited_.password_checks_per_address = {.at_once = checks_per_address, .seconds_each = kMinute};
+    limited_.wrong_passwords_per_account = {.at_once = wrong_passwords_per_account,
+                                            .seconds_each = kMinute};
+    restart();
     for (const char* name : {"attacked", "bystander"}) {
       server->add_account({.name = name, .password = kPassword});
     }
+  }
+
+  /// With the same limits, which start afresh, and the same database and port.
+  void restart() {
+    if (server) limited_.port = port_of(server->url());
+    server.reset();
+    server.emplace(limited_);
   }
 
   /// The status of a password check, which changes nothing unless it passes.
@@ -201,6 +208,9 @@ class Guessing : public ServerTest {
     }
     return status;
   }
+
+ private:
+  ServerOptions limited_;
 };
 
 TEST_F(Guessing, EachAddressHasSoManyPasswordChecksAndAnotherIsServed) {
@@ -225,29 +235,64 @@ TEST_F(Guessing, WrongPasswordsShutTheAccountWhileGuessingLastsButNotWhereItsOwn
   limit(100, 2);
   const WireClient guesser = stranger("127.0.0.2");
   const WireClient owner_at_home = stranger("127.0.0.3");
-  const WireClient owner_away = stranger("127.0.0.4");
+  const WireClient owner_at_work = stranger("127.0.0.4");
+  const WireClient elsewhere = stranger("127.0.0.5");
   EXPECT_EQ(check(owner_at_home, "attacked"), 0);
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
-  EXPECT_EQ(check(owner_away, "attacked"), 0) << "a right password counts for nothing";
-  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
+  EXPECT_EQ(check(owner_at_work, "attacked"), 0);
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1001);
-  EXPECT_EQ(check(owner_away, "attacked"), 1001);
-  EXPECT_EQ(check(owner_at_home, "attacked"), 0) << "where the right password came from last";
-  EXPECT_EQ(check(owner_away, "bystander"), 0) << "another account";
+  EXPECT_EQ(check(elsewhere, "attacked"), 1001) << "where the right password never came from";
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0) << "a login elsewhere leaves home as it was";
+  EXPECT_EQ(check(owner_at_work, "attacked"), 0);
+  EXPECT_EQ(check(elsewhere, "bystander"), 0) << "another account";
+
+  // The owner's places outlive a restart, which the guessers' count does not.
+  restart();
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
+  EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
+  EXPECT_EQ(check(elsewhere, "attacked"), 1001);
+  EXPECT_EQ(check(owner_at_home, "attacked"), 0);
 
   // Each guess that gets through shuts the account for another minute.
   now += kMinute;
   EXPECT_EQ(check(guesser, "attacked", "guessed"), 1008);
-  EXPECT_EQ(check(owner_away, "attacked"), 1001);
-  // A wrong password from home makes it a place like any other.
-  EXPECT_EQ(check(owner_at_home, "attacked", "mistyped"), 1008);
+  EXPECT_EQ(check(elsewhere, "attacked"), 1001);
+  // A wrong password from home makes it a place like any other, and is kept.
+  EXPECT_EQ(owner_at_home.send(907, {{"account", "attacked"}, {"password", "mistyped"}}).status,
+            1008);
   EXPECT_EQ(check(owner_at_home, "attacked"), 1001);
+  EXPECT_EQ(check(owner_at_work, "attacked"), 0);
   // The guessing has stopped.
   now += kMinute - 1;
-  EXPECT_EQ(check(owner_away, "attacked"), 1001);
+  EXPECT_EQ(check(elsewhere, "attacked"), 1001);
   now += 1;
-  EXPECT_EQ(check(owner_away, "attacked"), 0);
+  EXPECT_EQ(check(elsewhere, "attacked"), 0);
+}
+
+TEST_F(Guessing, AnOwnersUsualPlacesAreTheLatestFourOfFourWeeks) {
+  limit(100, 1);
+  const auto address = [](int place) { return "127.0.1." + std::to_string(place); };
+  for (int place = 1; place <= 5; ++place) {
+    EXPECT_EQ(check(stranger(address(place).c_str()), "attacked"), 0);
+    now += kDay;
+  }
+  const auto shut = [&] {
+    EXPECT_EQ(check(stranger("127.0.0.2"), "attacked", "guessed"), 1008);
+    EXPECT_EQ(check(stranger("127.0.0.2"), "attacked", "guessed"), 1001);
+  };
+  shut();
+  for (int place = 1; place <= 5; ++place) {
+    EXPECT_EQ(check(stranger(address(place).c_str()), "attacked"), place == 1 ? 1001 : 0)
+        << address(place);
+  }
+  // Each of them has just given the right password again, but for the first.
+  now += 4 * 7 * kDay - 1;
+  shut();
+  EXPECT_EQ(check(stranger(address(5).c_str()), "attacked"), 0);
+  now += 1;
+  EXPECT_EQ(check(stranger(address(4).c_str()), "attacked"), 1001) << "four weeks on";
+  EXPECT_EQ(check(stranger(address(5).c_str()), "attacked"), 0) << "who logged in a moment ago";
 }
 
 TEST_F(Login, NoCredentialIsStored) {

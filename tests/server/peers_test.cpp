@@ -114,27 +114,40 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
                                 << slowest / 1ms << " ms";
 }
 
-/// A listener whose slow work waits until the test opens the gate.
+/// A listener whose password checks wait, on one thread, until the test opens the gate. So do the
+/// commands from the address that it holds, if any; requests for /game are answered at once.
 class Lane : public testing::Test {
  protected:
   ~Lane() override { open_gate(); }
 
-  void start(int most, int most_per_address) {
+  void start(int most, int most_per_address, std::string held_address = "") {
+    held_address_ = std::move(held_address);
     listener.emplace("127.0.0.1", 0,
                      HttpLimits{.deadline = kPatience,
                                 .connections_per_address = 8,
                                 .connections = 8,
                                 .longest_body = 1024,
-                                .slow_lane = most,
-                                .slow_lane_per_address = most_per_address});
+                                .hashing_threads = 1,
+                                .hashing_room = most,
+                                .hashing_room_per_address = most_per_address});
     url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/select";
-    listener->start([this](const HttpRequest&) {
+    listener->start([this](const HttpRequest& request) {
+      ++commands_run;
+      if (request.path == "/game") return HttpAnswer{.reply = {.status = 204}};
+      if (request.peer_address == held_address_) {
+        wait_for_gate();
+        return HttpAnswer{.reply = {.status = 200}};
+      }
       return HttpAnswer{.reply = {.status = 503}, .later = [this] {
-                          std::unique_lock lock(mutex_);
-                          opened_.wait(lock, [this] { return is_open_; });
+                          wait_for_gate();
                           return HttpReply{.status = 200};
                         }};
     });
+  }
+
+  void wait_for_gate() {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return is_open_; });
   }
 
   void open_gate() {
@@ -171,8 +184,10 @@ class Lane : public testing::Test {
 
   std::optional<HttpListener> listener;
   std::string url;
+  std::atomic<int> commands_run = 0;
 
  private:
+  std::string held_address_;
   std::mutex mutex_;
   std::condition_variable opened_;
   bool is_open_ = false;
@@ -193,6 +208,43 @@ TEST_F(Lane, HoldsSoManyInAllAndRefusesTheNextAtOnce) {
   EXPECT_EQ(std::ranges::count(statuses, 200, &std::pair<std::string, int>::second), 3);
 }
 
+TEST_F(Lane, AnAddressWaitsItsTurnAndCommandsOfPeersThatHaveGoneAreDroppedUnrun) {
+  start(4, 4, "127.0.0.1");
+  const auto sent = [this](const char* from) {
+    Peer peer(url, from);
+    peer.send(post(kSelection));
+    return peer;
+  };
+  const auto run_soon = [this](int count) {
+    for (const Clock::time_point end = Clock::now() + kPatience;
+         commands_run < count && Clock::now() < end;) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return commands_run == count;
+  };
+  std::vector<Peer> running;
+  for (int i = 0; i < kCommandsAtOncePerAddress; ++i) running.push_back(sent("127.0.0.1"));
+  ASSERT_TRUE(run_soon(kCommandsAtOncePerAddress));
+  std::vector<std::optional<Peer>> waiting;
+  for (int i = 0; i < 3; ++i) waiting.emplace_back(sent("127.0.0.1"));
+  const Peer elsewhere(url, "127.0.0.2");
+  elsewhere.send("POST /game HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+  EXPECT_THAT(elsewhere.reply(), testing::Optional(StartsWith("HTTP/1.1 204")))
+      << "another address's command runs while the first one's wait";
+  EXPECT_EQ(commands_run, kCommandsAtOncePerAddress + 1);
+
+  waiting[0].reset();
+  waiting[1].reset();
+  // Time for the listener to see them go.
+  std::this_thread::sleep_for(200ms);
+  open_gate();
+  for (const Peer& peer : running)
+    EXPECT_THAT(peer.reply(), testing::Optional(StartsWith("HTTP/1.1 200")));
+  EXPECT_THAT(waiting[2]->reply(), testing::Optional(StartsWith("HTTP/1.1 200")));
+  EXPECT_EQ(commands_run, kCommandsAtOncePerAddress + 2)
+      << "the two that nobody waits for any more were dropped";
+}
+
 TEST_F(Peers, CommandsThatHashComeBackWithTheRefusalForAFullLane) {
   Game game(options());
   const Route route{.peer_address = "127.0.0.2"};
@@ -208,6 +260,30 @@ TEST_F(Peers, CommandsThatHashComeBackWithTheRefusalForAFullLane) {
   const Game::Answer guest = game.answer(body(908), route);
   EXPECT_FALSE(guest.later);
   EXPECT_EQ(guest.body, "{\"cmd_id\":908,\"result\":null,\"status\":0}");
+}
+
+TEST_F(Peers, ChecksThatHashStandByWhatTheirAddressHasLeftAndWhetherTheOwnerIsAtHome) {
+  ServerOptions limited = options();
+  limited.password_checks_per_address = {.at_once = 30, .seconds_each = 10};
+  Game game(limited);
+  game.add_account({.name = "owner1", .password = kPassword});
+  const auto check_from = [&](const char* address) {
+    return game.answer(
+        "cmd_id=907&session_id=&user_id=0&data={\"account\":\"owner1\","
+        "\"password\":\"" +
+            std::string(kPassword) + "\"}",
+        {.peer_address = address});
+  };
+  const Game::Answer first = check_from("127.0.0.2");
+  EXPECT_FALSE(first.standing.at_home);
+  EXPECT_EQ(first.standing.turns_left, 29);
+  EXPECT_EQ(first.later(), "{\"cmd_id\":907,\"result\":null,\"status\":0}");
+  const Game::Answer again = check_from("127.0.0.2");
+  EXPECT_TRUE(again.standing.at_home);
+  EXPECT_EQ(again.standing.turns_left, 28);
+  const Game::Answer elsewhere = check_from("127.0.0.3");
+  EXPECT_FALSE(elsewhere.standing.at_home);
+  EXPECT_EQ(elsewhere.standing.turns_left, 29);
 }
 
 TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {
@@ -280,20 +356,33 @@ TEST_F(Peers, CapsCloseAConnectionAtOnce) {
   EXPECT_TRUE(answered_soon(server->url())) << "once one of the four has gone";
 }
 
-TEST_F(Peers, TotalCapClosesAConnectionAtOnceUntilAPlaceIsFree) {
-  // Long enough that any closing below is the cap's doing, and far from the cap per address.
-  restart(60s, 128, 4);
-  std::vector<Peer> held;
-  for (const char* from : {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.3"}) {
-    held.emplace_back(server->url(), from).send(kStalls[0].opening);
+TEST_F(Peers, PastTheTotalCapAnAddressTakesThePlaceOfTheOldestIdleOfOneThatHoldsTwoMore) {
+  const struct {
+    std::vector<const char*> held;
+    const char* from;
+    /// The held connection that gives its place, if any.
+    std::optional<std::size_t> taken;
+  } cases[] = {
+      {{"127.0.0.3", "127.0.0.1", "127.0.0.2", "127.0.0.3"}, "127.0.0.4", 0},
+      {{"127.0.0.1", "127.0.0.3", "127.0.0.3", "127.0.0.3"}, "127.0.0.1", 1},
+      {{"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"}, "127.0.0.5", std::nullopt},
+      {{"127.0.0.3", "127.0.0.1", "127.0.0.2", "127.0.0.3"}, "127.0.0.3", std::nullopt},
+      {{"127.0.0.3", "127.0.0.3", "127.0.0.1", "127.0.0.1"}, "127.0.0.1", std::nullopt},
+  };
+  for (const auto& [addresses, from, taken] : cases) {
+    // Long enough that any closing below is the cap's doing, and far from the cap per address.
+    restart(60s, 128, 4);
+    std::vector<Peer> held;
+    for (const char* holder : addresses) {
+      held.emplace_back(server->url(), holder).send(kStalls[0].opening);
+    }
+    const Peer fifth(server->url(), from);
+    fifth.send(post(kSelection));
+    EXPECT_EQ(fifth.reply(), taken ? kAnswered : "") << "from " << from;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+      EXPECT_EQ(held[i].closed_within(i == taken ? kPatience : 0ms), i == taken) << from << i;
+    }
   }
-  const Peer fifth(server->url(), "127.0.0.4");
-  fifth.send(post(kSelection));
-  EXPECT_EQ(fifth.reply(), "") << "a fifth connection, from an address that holds none";
-  for (const Peer& peer : held) EXPECT_FALSE(peer.closed_within(0ms));
-
-  held.pop_back();
-  EXPECT_TRUE(answered_soon(server->url(), "127.0.0.4")) << "once one of the four has gone";
 }
 
 TEST_F(Peers, RepliesAsTheGameAndOtherClientsExpect) {

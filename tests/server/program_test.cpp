@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -62,10 +63,26 @@ std::pair<std::string, std::string> open_file_limits(int pid) {
   return {};
 }
 
+/// What the program writes, to stdout and stderr together, and its exit status.
+struct Said {
+  std::string text;
+  int status;
+};
+
+/// Runs the program once with `arguments` after its data folder, with a password on its input. A
+/// program that wrongly starts serving is stopped, so that the test fails rather than waits.
+Said run_program(const TemporaryFolder& data, const std::string& arguments) {
+  const std::string command = "echo " + std::string(kPassword) + " | timeout 10 " + program(data) +
+                              " " + arguments + " 2>&1";
+  std::FILE* output = popen(command.c_str(), "r");
+  std::string text(1000, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), output));
+  const int status = pclose(output);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
 int add_account_by_command(const TemporaryFolder& data) {
-  return std::system(
-      ("echo " + std::string(kPassword) + " | " + program(data) + " add-account someone --level 9")
-          .c_str());
+  return run_program(data, "add-account someone --level 9").status;
 }
 
 TEST(Program, AddsAnAccountWhileServingAndStopsCleanly) {
@@ -79,15 +96,56 @@ TEST(Program, AddsAnAccountWhileServingAndStopsCleanly) {
 
 TEST(Program, SaysWhyItRefusesAnAccountThatCouldNeverLogIn) {
   const TemporaryFolder data;
-  const std::string command = "echo " + std::string(kPassword) + " | " + program(data) +
-                              " add-account " + std::string(19, 'a') + " 2>&1";
-  std::FILE* output = popen(command.c_str(), "r");
-  std::string said(200, '\0');
-  said.resize(std::fread(said.data(), 1, said.size(), output));
-  EXPECT_NE(pclose(output), 0);
-  EXPECT_EQ(said, "heartroom-server: cannot add " + std::string(19, 'a') +
-                      ": an account name has 6 to 18 letters or digits, as the login screen "
-                      "allows\n");
+  const Said said = run_program(data, "add-account " + std::string(19, 'a'));
+  EXPECT_EQ(said.status, EXIT_FAILURE);
+  EXPECT_EQ(said.text, "heartroom-server: cannot add " + std::string(19, 'a') +
+                           ": an account name has 6 to 18 letters or digits, as the login screen "
+                           "allows\n");
+}
+
+TEST(Program, SaysWhatABadSettingTakes) {
+  const struct {
+    const char* given;
+    const char* said;
+  } cases[] = {
+      {"--connections 0", "--connections takes a whole number from 1"},
+      {"--connections", "--connections takes a whole number from 1"},
+      {"--connections=", "--connections takes a whole number from 1"},
+      {"--connections many", "--connections takes a whole number from 1"},
+      {"--connections -5", "--connections takes a whole number from 1"},
+      {"--connections 2.5", "--connections takes a whole number from 1"},
+      {"--connections 99999999999", "--connections takes a whole number from 1 to 2147483647"},
+      {"--connections 5 --connections 6", "--connections is given more than once"},
+      {"--connections-per-address 0", "--connections-per-address takes a whole number from 1"},
+      {"--request-deadline 0", "--request-deadline takes a whole number from 1"},
+      {"--new-accounts-per-address 0 0",
+       "--new-accounts-per-address takes two whole numbers from 1"},
+      {"--new-accounts-per-address 10 -60",
+       "--new-accounts-per-address takes two whole numbers from 1"},
+      {"--password-checks-per-address 30",
+       "--password-checks-per-address takes two whole numbers from 1"},
+      {"--wrong-passwords-per-account 10 --connections 5",
+       "--wrong-passwords-per-account takes two whole numbers from 1"},
+      {"--wrong-passwords-per-account 10 --wrong-passwords-per-account 60",
+       "--wrong-passwords-per-account is given more than once"},
+      {"--listen 127.0.0.1:99999", "--listen: the port is from 0 to 65535"},
+      {"--listen 127.0.0.1:", "--listen: the port is from 0 to 65535"},
+      {"--listen :8650", "--listen: the host is missing"},
+      {"--listen 127.0.0.1", "--listen takes HOST:PORT"},
+      {"--listen [::1]", "--listen takes HOST:PORT"},
+      {"--listen", "--listen takes HOST:PORT"},
+      {"--data-dir", "--data-dir takes a folder"},
+      {"add-account someone --level 4", "--level takes a whole number from 5"},
+      {"add-account someone --level", "--level takes a whole number from 5"},
+      {"add-account someone --connections 0", "--connections takes a whole number from 1"},
+  };
+  for (const auto& [given, said] : cases) {
+    const TemporaryFolder data;
+    const Said run = run_program(data, given);
+    EXPECT_EQ(run.status, EXIT_FAILURE) << given;
+    EXPECT_EQ(run.text, "heartroom-server: " + std::string(said) + "\n") << given;
+    EXPECT_FALSE(std::filesystem::exists(data / kDatabaseFile)) << given << ": nothing is written";
+  }
 }
 
 TEST(Program, KeepsRoomForAFreshRequestWithinItsLimitOfOpenFiles) {

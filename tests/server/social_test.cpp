@@ -28,8 +28,9 @@ class Social : public ServerTest {
                                   {"live_id", kind_or_game}});
   }
 
-  const WireClient ann = join({.nickname = "Ann", .energy = 50});
-  const WireClient ben = join({.nickname = "Ben", .energy = 50});
+  /// Of the level at which the friends screens open.
+  const WireClient ann = join({.level = 8, .nickname = "Ann", .energy = 50});
+  const WireClient ben = join({.level = 8, .nickname = "Ben", .energy = 50});
 };
 
 TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
@@ -53,16 +54,97 @@ TEST_F(Social, FriendshipNeedsConsentAndAGiftIsTakenOnce) {
   ben.call(208, {{"msg_id", gift}, {"msg_opera", 1}});
   EXPECT_EQ(accept_newest(ben), 7010);
   EXPECT_EQ(energy(ben), 52);
-  EXPECT_EQ(ben.call(208, {{"msg_id", gift}, {"msg_opera", 3}}).size(), 1U);
+  EXPECT_THAT(numbers(ben.call(208, {{"msg_id", gift}, {"msg_opera", 3}}), "index"),
+              testing::Not(testing::Contains(gift.asInt())));
+}
+
+TEST_F(Social, OnlyWhoCouldReachAPlayerInTheGameMayWriteToHim) {
+  // A guest's first login, and accounts below and at the level of the friends screens, whose
+  // first friends are residents 100001 to 100003.
+  WireClient guest = stranger();
+  guest.log_in_as_guest("newcomer");
+  const struct {
+    const WireClient sender;
+    bool reaches;
+  } senders[] = {{guest, false},
+                 {join({.level = 5}), false},
+                 {join({.level = 7}), false},
+                 {join({.level = 8}), true}};
+  const struct {
+    int command;
+    std::string other_id;
+    /// The message's type, the prank's kind or the game.
+    int kind;
+  } cases[] = {{209, ann.public_id(), 1}, {209, ann.public_id(), 4}, {209, "100001", 5},
+               {208, ann.public_id(), 0}, {220, "100001", 1},        {221, "100001", 1},
+               {222, "100001", 1},        {227, "100001", 1},        {228, "100002", 2}};
+  for (const auto& [sender, reaches] : senders) {
+    db.run("INSERT INTO messages (player_id, sender_id, type, sent_at) VALUES (?, ?, 1, 0)",
+           sender.user_id, ann.user_id);
+    const Json::Value message = sender.call(206)[0]["index"];
+    for (const auto& [command, other_id, kind] : cases) {
+      const WireClient::Members data = {
+          {"other_id", other_id},
+          {"pet_id", db.number("SELECT shown_pet FROM players WHERE id = ?", other_id)},
+          {"msg_type", kind},
+          {"type", kind},
+          {"live_id", kind},
+          {"msg_id", message},
+          {"msg_opera", 2}};
+      EXPECT_EQ(reaches ? sender.send(command, data).status : refusal(sender, command, data),
+                reaches ? 0 : 1013)
+          << command << " from " << sender.user_id;
+    }
+    EXPECT_EQ(
+        sender.send(403, {{"other_id", ben.public_id()}, {"type", 1}, {"content", "你好"}}).status,
+        0)
+        << "the ranking offers a note on every row, at every level";
+  }
+  const WireClient& below = senders[1].sender;
+  db.run("INSERT INTO marks (player_id, pet_id, author_id, kind) VALUES (?, 101, 100001, 1)",
+         below.user_id);
+  EXPECT_EQ(at_home_of(below, below, 228).status, 0);
+  EXPECT_EQ(db.number("SELECT count(*) FROM marks WHERE player_id = ?", below.user_id), 0)
+      << "he cleans his own companion at any level";
+}
+
+TEST_F(Social, ABoxTakesFiftyNotesADayFromStrangersAndEveryNoteOfAFriend) {
+  make_friends(ann, ben);
+  const WireClient strangers[] = {join(), join(), join()};
+  const auto write = [&](const WireClient& from, int paper, bool refused) {
+    const WireClient::Members note = {
+        {"other_id", ben.public_id()}, {"type", paper}, {"content", "嗨"}};
+    return refused ? refusal(from, 403, note) : from.send(403, note).status;
+  };
+  for (int day = 0; day < 2; ++day) {
+    int arrived = 0;
+    for (const WireClient& from : strangers) {
+      for (int sent = 0; sent < 20; ++sent) {
+        const int status = write(from, 1, arrived >= 50);
+        EXPECT_EQ(status, arrived < 50 ? 0 : 7013) << "day " << day << ", note " << arrived;
+        arrived += status == 0;
+      }
+    }
+    EXPECT_EQ(write(strangers[0], 2, true), 7013) << "nor on dear paper";
+    for (int sent = 0; sent < 20; ++sent) {
+      EXPECT_EQ(write(ann, 1, false), 0) << "a friend's note always arrives";
+    }
+    const Json::Value box = ben.call(400, {{"type", 1}});
+    EXPECT_EQ(std::ranges::count(box, ann.public_id(), [](auto& note) { return note["sender"]; }),
+              20 * (day + 1));
+    EXPECT_EQ(box.size(), 70U * (day + 1));
+    now += kDay;
+  }
 }
 
 TEST_F(Social, FlowersStopAtTheCountsThatEarnARewardEach) {
   EXPECT_EQ(refusal(ann, 210), 7032);
   EXPECT_EQ(refusal(ann, 211), 7033);
+  const int from_residents = static_cast<int>(ann.call(200)["flower_recv"].size());
   for (int count = 1; count <= 31; ++count) {
-    const WireClient other = join();
+    const WireClient other = join({.level = 8});
     EXPECT_EQ(send(ann, other.public_id(), 4).status, count <= 30 ? 0 : 7014);
-    EXPECT_EQ(send(other, ann.public_id(), 4).status, count <= 5 ? 0 : 7015);
+    EXPECT_EQ(send(other, ann.public_id(), 4).status, count <= 5 - from_residents ? 0 : 7015);
   }
   ann.call(210);
   ann.call(211);
@@ -104,7 +186,7 @@ TEST_F(Social, AMailPaysItsAttachmentOnce) {
 }
 
 TEST_F(Social, MarksAreLimitedAndCleanedByAnyoneButTheirAuthor) {
-  const WireClient cat = join();
+  const WireClient cat = join({.level = 8});
   make_friends(ann, ben);
   make_friends(cat, ben);
   EXPECT_THAT(numbers(at_home_of(ben, ann, 227).result["times"]), ElementsAre(0, 1, 1, 1));
@@ -208,6 +290,8 @@ TEST_F(Social, TheRankingKeepsTheBestScore) {
 TEST_F(Social, ResidentsKeepALonePlayerCompany) {
   const WireClient player = join({.level = 8});
   EXPECT_THAT(numbers(player.call(206), "msg_type"), testing::IsSupersetOf({1, 2, 3, 4, 5}));
+  // Only residents are strangers of the neighbours' level here.
+  db.run("UPDATE players SET level = 5 WHERE id IN (?, ?)", ann.user_id, ben.user_id);
 
   std::vector<std::pair<bool, bool>> marked_and_ragged;
   for (const auto& resident : player.call(204)) {
