@@ -241,7 +241,8 @@ def main():
     loopback.raise_open_file_limit(STORM_ADDRESSES * WAITING_PER_ADDRESS + 256)
 
     with tempfile.TemporaryDirectory(prefix="heartroom-accounts.") as accounts:
-        loopback.make_world(accounts, WORLD, 8, beside=options.servers[-1])
+        loopback.make_world(accounts, WORLD, 8, beside=options.servers[-1],
+                            oldest=options.servers[0])
         chosen = options.scenario or ["guessers"]
         chosen = SCENARIOS if "all" in chosen else dict.fromkeys(chosen)
         for name in chosen:

@@ -162,16 +162,45 @@ def world_account(number):
     return f"player{number:06}"
 
 
-def make_world(data_dir, players, level, beside=BUILT_SERVER):
+def make_world(data_dir, players, level=8, beside=BUILT_SERVER, oldest=None):
     """Fills an empty data folder with `players` registered players from `level` up, named by
     world_account, all with PASSWORD, by the heartroom-world beside the server `beside`, or else
-    by this tree's build."""
+    by this tree's build; returns what heartroom-world says. Given the `oldest` server, the world
+    keeps only what that one's schema has, as if it were stored by it, and a newer server upgrades
+    it as it starts."""
     program = os.path.join(os.path.dirname(os.path.abspath(beside)), "heartroom-world")
     if not os.access(program, os.X_OK):
         program = os.path.join(os.path.dirname(BUILT_SERVER), "heartroom-world")
-    subprocess.run([program, "--players", str(players), "--level", str(level), data_dir],
-                   check=True, stdout=subprocess.DEVNULL)
-    return data_dir
+    made = subprocess.run([program, "--players", str(players), "--level", str(level), data_dir],
+                          check=True, capture_output=True, text=True)
+    if oldest:
+        with tempfile.TemporaryDirectory(prefix="heartroom-empty.") as empty:
+            with running(oldest, empty):
+                pass
+            strip_to(os.path.join(data_dir, "server.db"), os.path.join(empty, "server.db"))
+    return made.stdout.strip()
+
+
+def schema_objects(database):
+    """The tables, indexes, views and triggers of a database, by name."""
+    with contextlib.closing(sqlite3.connect(database)) as db:
+        return {name: kind for kind, name in
+                db.execute("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'")}
+
+
+def strip_to(database, model):
+    """Drops from `database` what the schema of `model` lacks, and gives it the model's version."""
+    kept = schema_objects(model)
+    with contextlib.closing(sqlite3.connect(model)) as db:
+        (version,) = db.execute("PRAGMA user_version").fetchone()
+    with contextlib.closing(sqlite3.connect(database)) as db:
+        for kinds in (("trigger", "view", "index"), ("table",)):
+            for name, kind in schema_objects(database).items():
+                if name not in kept and kind in kinds:
+                    db.execute(f'DROP {kind.upper()} IF EXISTS "{name}"')
+        db.execute(f"PRAGMA user_version = {int(version)}")
+        db.commit()
+        db.execute("VACUUM")
 
 
 def accounts_at(data_dir, level, count):

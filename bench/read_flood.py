@@ -200,7 +200,8 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="heartroom-world.") as world:
         print(f"Making a world of {options.players:,} players from level 8 up ...", flush=True)
-        loopback.make_world(world, options.players, 8, beside=options.servers[-1])
+        loopback.make_world(world, options.players, 8, beside=options.servers[-1],
+                            oldest=options.servers[0])
         # The flooder, the player, the flooders who give up and the honest logins, all of level
         # 8, so that no check on levels makes a flood cheap.
         options.cast = loopback.accounts_at(world, 8, 2 + options.flooders +
