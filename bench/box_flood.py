@@ -23,7 +23,8 @@ import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from floods import Peer, start
+import loopback
+from loopback import Peer
 
 PASSWORD = "secret12"
 ADDRESSES = 50
@@ -94,8 +95,7 @@ def measure(binary):
         add_accounts(binary, data_dir, ["boxowner", "boxfriend"] + accounts)
         print(f"{binary}")
         print(f"  {len(accounts) + 2} accounts of level 8 added in {time.monotonic() - began:.0f} s")
-        server, port = start(binary, data_dir)
-        try:
+        with loopback.running(binary, data_dir) as (_, port):
             player, friend = Peer(port, address(2)), Peer(port, address(3))
             if player.log_in("boxowner", PASSWORD) or friend.log_in("boxfriend", PASSWORD):
                 raise SystemExit("the player or his friend could not log in")
@@ -115,21 +115,23 @@ def measure(binary):
             def guests(peer, statuses, lock, index):
                 for guest in range(GUESTS_PER_ADDRESS):
                     peer.log_in_as_guest(f"{tag}-guest-{index}-{guest}")
-                    tally(statuses, lock, ("209", peer.send(209, {**to_player, "msg_type": 1})
-                                           ["status"]))
+                    tally(statuses, lock, ("209", loopback.status_of(
+                        peer.send(209, {**to_player, "msg_type": 1}))))
                     for _ in range(NOTES_EACH):
-                        tally(statuses, lock, ("403", peer.send(403, {
-                            **to_player, "type": FREE_PAPER, **NOTE})["status"]))
+                        tally(statuses, lock, ("403", loopback.status_of(peer.send(403, {
+                            **to_player, "type": FREE_PAPER, **NOTE}))))
 
             def made_for_the_purpose(peer, statuses, lock, index):
                 for n in range(ACCOUNTS_PER_ADDRESS):
-                    status = peer.log_in(accounts[index * ACCOUNTS_PER_ADDRESS + n], PASSWORD)
-                    tally(statuses, lock, ("907", status))
-                    if status != 0:
+                    failed = peer.log_in(accounts[index * ACCOUNTS_PER_ADDRESS + n], PASSWORD,
+                                         attempts=100)
+                    tally(statuses, lock, (str(failed[0]), failed[1]) if failed else ("907", 0))
+                    if failed:
                         continue
                     for paper, most in ((FREE_PAPER, NOTES_EACH), (DEAR_PAPER, DEAR_NOTES_EACH)):
                         for _ in range(most):
-                            status = peer.send(403, {**to_player, "type": paper, **NOTE})["status"]
+                            status = loopback.status_of(
+                                peer.send(403, {**to_player, "type": paper, **NOTE}))
                             tally(statuses, lock, (f"403 paper {paper}", status))
                             if status != 0:
                                 break
@@ -145,11 +147,9 @@ def measure(binary):
                       f"notes, the messages by {messages - start_messages}; the friend's note "
                       f"listed: {box.lists(note_id)}")
                 print(f"    statuses (command, status): count {statuses}")
-            status = friend.send(403, {**to_player, "type": FREE_PAPER, **NOTE})["status"]
+            status = loopback.status_of(
+                friend.send(403, {**to_player, "type": FREE_PAPER, **NOTE}))
             print(f"  the friend writes again: status {status}")
-        finally:
-            server.terminate()
-            server.wait()
 
 
 if __name__ == "__main__":
