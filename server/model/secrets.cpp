@@ -22,7 +22,6 @@ PasswordHasher::PasswordHasher(bool cheap) : cheap_(cheap) {
 }
 
 std::string PasswordHasher::hash(const std::string& password) {
-  const std::lock_guard lock(mutex_);
   std::array<char, crypto_pwhash_STRBYTES> hash{};
   const int result =
       crypto_pwhash_str(hash.data(), password.data(), password.size(),
@@ -33,7 +32,6 @@ std::string PasswordHasher::hash(const std::string& password) {
 }
 
 bool PasswordHasher::matches(const std::string& password, const std::string& hash) {
-  const std::lock_guard lock(mutex_);
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

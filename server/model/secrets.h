@@ -1,11 +1,11 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 namespace heartroom::server {
 
-/// Hashes and checks passwords, one at a time because each takes much memory.
+/// Hashes and checks passwords. Any thread may use it. Each hash holds 64 MiB while it runs, so
+/// its callers bound how many run at once: the server's lane for hashing has threads of its own.
 class PasswordHasher {
  public:
   explicit PasswordHasher(bool cheap);
@@ -15,7 +15,6 @@ class PasswordHasher {
 
  private:
   bool cheap_;
-  std::mutex mutex_;
 };
 
 std::string random_session_id();

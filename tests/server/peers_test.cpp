@@ -71,8 +71,8 @@ TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
   server.emplace(hashing);
   const WireClient player = join();
   server->add_account({.name = "honest", .password = kPassword});
-  // Passwords are hashed one at a time, so the others wait: more of them than the listener has
-  // threads for commands, from four addresses, each of them within its bound on the lane.
+  // More loggers than the listener has threads for commands, from four addresses, each of them
+  // within its bound on the lane: those that wait to hash must hold none of those threads.
   constexpr int kLoggers = 9;
   std::atomic<int> logins = 0;
   std::atomic<Clock::rep> logging_in = 0;
