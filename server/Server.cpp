@@ -12,16 +12,21 @@ namespace {
 constexpr std::size_t kLongestBody = 16 * 1024;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
-/// Password checks that one thread for hashing clears in about two seconds, at some 80 ms a
-/// check: the lane holds that many for each thread, those under way included, so that the last of
-/// them waits about two seconds, well within the game's 30 s.
+/// Password checks that wait for each thread for hashing, those under way included: about what
+/// the thread clears in two seconds, at some 80 ms a check, so that the last of them waits a few
+/// seconds, well within the game's 30 s, and a crowd of a hundred who log in at once all get in.
 constexpr int kChecksPerHashingThread = 25;
 /// From one address, so that a few guessing addresses leave room for everybody else.
 constexpr int kWaitingToHashPerAddress = 4;
+/// Past four, more threads check no more passwords a second, as each check's 64 MiB of fresh
+/// memory makes the machine's memory the bound, and each thread more only stalls the rest of the
+/// process while the system hands it its pages.
+constexpr int kMostHashingThreads = 4;
 
-/// Half the machine's hardware threads, and at least two. Each check holds 64 MiB while it runs.
+/// Half the machine's hardware threads, from two to four. Each check holds 64 MiB while it runs.
 int hashing_threads() {
-  return std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 2));
+  const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+  return std::clamp(half, 2, kMostHashingThreads);
 }
 
 bool is_multipart_form(const std::string& content_type) {

@@ -157,41 +157,55 @@ HashingLane::HashingLane(int threads, int most, int most_per_address)
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
 }
 
-HashingLane::Order HashingLane::order_of(Standing standing, std::uint64_t arrival) {
-  return {!standing.at_home, -standing.turns_left, arrival};
+HashingLane::Order HashingLane::order_of(const Place& place) {
+  return {!place.standing.at_home, -place.standing.turns_left(), place.arrival};
+}
+
+std::list<HashingLane::Place>::iterator HashingLane::first(bool best) {
+  auto chosen = waiting_.begin();
+  Order chosen_order = order_of(*chosen);
+  for (auto place = std::next(chosen); place != waiting_.end(); ++place) {
+    const Order order = order_of(*place);
+    if (best ? order < chosen_order : order > chosen_order) {
+      chosen = place;
+      chosen_order = order;
+    }
+  }
+  return chosen;
 }
 
 bool HashingLane::add(const std::string& address, Standing standing, Work work,
                       std::function<void()> refuse) {
-  Place displaced;
+  std::list<Place> displaced;
   {
     const std::scoped_lock lock(mutex_);
     const auto held = held_by_.find(address);
     if (closed_ || (held != held_by_.end() && held->second >= most_per_address_)) return false;
-    const Order order = order_of(standing, ++arrivals_);
+    Place place{address, std::move(standing), ++arrivals_, std::move(work), std::move(refuse)};
     if (held_ >= most_) {
-      // Only a check that stands worse, not merely one that came earlier, gives its place.
       if (waiting_.empty()) return false;
-      const auto worst = std::prev(waiting_.end());
+      const auto worst = first(false);
+      // Only a check that stands worse, not merely one that came later, gives its place.
+      const Order order = order_of(place);
+      const Order worst_order = order_of(*worst);
       if (std::tie(std::get<0>(order), std::get<1>(order)) >=
-          std::tie(std::get<0>(worst->first), std::get<1>(worst->first))) {
+          std::tie(std::get<0>(worst_order), std::get<1>(worst_order))) {
         return false;
       }
-      displaced = std::move(worst->second);
-      waiting_.erase(worst);
-      let_go(displaced.address);
+      displaced.splice(displaced.end(), waiting_, worst);
+      let_go(displaced.front().address);
     }
     ++held_;
     ++held_by_[address];
-    waiting_.emplace(order, Place{address, std::move(work), std::move(refuse)});
+    waiting_.push_back(std::move(place));
   }
   ready_.notify_one();
-  if (displaced.refuse) displaced.refuse();
+  if (!displaced.empty()) displaced.front().refuse();
   return true;
 }
 
 void HashingLane::close() {
-  std::map<Order, Place> dropped;
+  std::list<Place> dropped;
   {
     const std::scoped_lock lock(mutex_);
     closed_ = true;
@@ -213,17 +227,17 @@ void HashingLane::serve() {
   while (true) {
     ready_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
     if (closed_) return;
-    Place place = std::move(waiting_.begin()->second);
-    waiting_.erase(waiting_.begin());
+    std::list<Place> running;
+    running.splice(running.end(), waiting_, first(true));
     lock.unlock();
-    std::function<void()> then = place.work();
+    std::function<void()> then = running.front().work();
     lock.lock();
-    let_go(place.address);
+    let_go(running.front().address);
     lock.unlock();
     then();
     // Dropped before the lock is taken again: they may hold the last hold on a connection.
     then = nullptr;
-    place = {};
+    running.clear();
     lock.lock();
   }
 }

@@ -5,13 +5,12 @@
 #include <deque>
 #include <functional>
 #include <list>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -131,14 +130,15 @@ class CommandTurns {
 struct Standing {
   /// The account's owner has lately given its password from this address.
   bool at_home = false;
-  /// What the address has left of its allowance of password checks.
-  int turns_left = 0;
+  /// What the address has left of its allowance of password checks, asked whenever the lane
+  /// chooses: an address that goes on checking stands worse, even for the checks it sent before.
+  std::function<int()> turns_left = [] { return 0; };
 };
 
-/// Threads of their own for password checks, so that the checks hold up no other command, with room
-/// for what they clear in about two seconds. An owner at home goes first, then the address that has
-/// more of its allowance left, then the one that came first; when the lane is full, a check that
-/// stands better takes the place of the one that stands worst.
+/// Threads of their own for password checks, so that the checks hold up no other command, with a
+/// bound on how many wait. An owner at home goes first, then the address that has more of its
+/// allowance left, then the check that came first; when the lane is full, a check that stands
+/// better takes the place of the one that stands worst.
 class HashingLane {
  public:
   /// Returns what is still to be done once its place on the lane is free, such as sending a reply
@@ -161,13 +161,17 @@ class HashingLane {
  private:
   struct Place {
     std::string address;
+    Standing standing;
+    std::uint64_t arrival;
     Work work;
     std::function<void()> refuse;
   };
   /// Ascending: the first runs next, the last loses its place first.
   using Order = std::tuple<bool, int, std::uint64_t>;
 
-  static Order order_of(Standing standing, std::uint64_t arrival);
+  static Order order_of(const Place& place);
+  /// The waiting place that stands best, or worst; called with the lock held and places waiting.
+  std::list<Place>::iterator first(bool best);
   void serve();
   void let_go(const std::string& address);
 
@@ -175,7 +179,8 @@ class HashingLane {
   const int most_per_address_;
   std::mutex mutex_;
   std::condition_variable ready_;
-  std::map<Order, Place> waiting_;
+  /// In the order of arrival. A few dozen, whose order is taken afresh at each choice.
+  std::list<Place> waiting_;
   std::unordered_map<std::string, int> held_by_;
   int held_ = 0;
   std::uint64_t arrivals_ = 0;

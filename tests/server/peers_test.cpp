@@ -276,14 +276,15 @@ TEST_F(Peers, ChecksThatHashStandByWhatTheirAddressHasLeftAndWhetherTheOwnerIsAt
   };
   const Game::Answer first = check_from("127.0.0.2");
   EXPECT_FALSE(first.standing.at_home);
-  EXPECT_EQ(first.standing.turns_left, 29);
+  EXPECT_EQ(first.standing.turns_left(), 29);
   EXPECT_EQ(first.later(), "{\"cmd_id\":907,\"result\":null,\"status\":0}");
   const Game::Answer again = check_from("127.0.0.2");
   EXPECT_TRUE(again.standing.at_home);
-  EXPECT_EQ(again.standing.turns_left, 28);
+  EXPECT_EQ(again.standing.turns_left(), 28);
+  EXPECT_EQ(first.standing.turns_left(), 28) << "asked afresh";
   const Game::Answer elsewhere = check_from("127.0.0.3");
   EXPECT_FALSE(elsewhere.standing.at_home);
-  EXPECT_EQ(elsewhere.standing.turns_left, 29);
+  EXPECT_EQ(elsewhere.standing.turns_left(), 29);
 }
 
 TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -94,24 +95,26 @@ TEST(Sharing, CommandsTakeTurnsByAddressAndEachRunsSoManyAtOnce) {
   }
 }
 
-/// A lane of one thread, whose first check is held until the gate opens.
+/// A lane of one thread, whose first check is held until the gate opens, and what each address has
+/// left of its allowance.
 class GatedLane {
  public:
   GatedLane(int most, int most_per_address) : lane_(1, most, most_per_address) {
-    add("held", "127.0.0.9", {}, true);
+    add("held", "127.0.0.9", false, true);
     gate_.wait_for_starts(1);
   }
   ~GatedLane() { gate_.open(); }
 
-  bool add(const std::string& name, const std::string& address, Standing standing,
+  bool add(const std::string& name, const std::string& address, bool at_home = false,
            bool held = false) {
     return lane_.add(
-        address, standing,
+        address,
+        {.at_home = at_home, .turns_left = [this, address] { return turns_left[address]; }},
         [work = gate_.work(name, held)] {
           work();
           return [] {};
         },
-        [this, name] { refused_.push_back(name); });
+        [this, name] { refused.push_back(name); });
   }
 
   /// The checks in the order in which they ran, once all that are left have run.
@@ -123,7 +126,9 @@ class GatedLane {
     return started;
   }
 
-  std::vector<std::string> refused_;
+  /// Read by the lane's thread only while the test adds nothing.
+  std::map<std::string, int> turns_left;
+  std::vector<std::string> refused;
 
  private:
   Gate gate_;
@@ -132,19 +137,23 @@ class GatedLane {
 
 TEST(Sharing, OwnersAtHomeAndThriftyAddressesHashFirstAndTakeTheWorstPlaces) {
   GatedLane lane(5, 2);
-  EXPECT_TRUE(lane.add("spent", "127.0.0.1", {.turns_left = 0}));
-  EXPECT_TRUE(lane.add("spent again", "127.0.0.1", {.turns_left = 0}));
-  EXPECT_FALSE(lane.add("a third from there", "127.0.0.1", {.turns_left = 29}));
-  EXPECT_TRUE(lane.add("thrifty", "127.0.0.2", {.turns_left = 20}));
-  EXPECT_TRUE(lane.add("spent elsewhere", "127.0.0.3", {.turns_left = 0}));
-  EXPECT_THAT(lane.refused_, ElementsAre()) << "the lane holds five, the one under way included";
+  lane.turns_left = {{"127.0.0.1", 0}, {"127.0.0.2", 20}, {"127.0.0.3", 0},
+                     {"127.0.0.4", 0}, {"127.0.0.5", 0},  {"127.0.0.6", 29}};
+  EXPECT_TRUE(lane.add("spent", "127.0.0.1"));
+  EXPECT_TRUE(lane.add("spent again", "127.0.0.1"));
+  EXPECT_FALSE(lane.add("a third from there", "127.0.0.1"));
+  EXPECT_TRUE(lane.add("thrifty", "127.0.0.2"));
+  EXPECT_TRUE(lane.add("spent elsewhere", "127.0.0.3"));
+  EXPECT_THAT(lane.refused, ElementsAre()) << "the lane holds five, the one under way included";
 
-  EXPECT_FALSE(lane.add("as spent", "127.0.0.4", {.turns_left = 0}))
+  EXPECT_FALSE(lane.add("as spent", "127.0.0.4"))
       << "standing no better than the worst, it gives way to those that came first";
-  EXPECT_TRUE(lane.add("home", "127.0.0.5", {.at_home = true, .turns_left = 0}));
-  EXPECT_TRUE(lane.add("new", "127.0.0.6", {.turns_left = 29}));
-  EXPECT_THAT(lane.refused_, ElementsAre("spent elsewhere", "spent again"));
-  EXPECT_THAT(lane.ran(4), ElementsAre("home", "new", "thrifty", "spent"));
+  EXPECT_TRUE(lane.add("home", "127.0.0.5", true));
+  EXPECT_TRUE(lane.add("new", "127.0.0.6"));
+  EXPECT_THAT(lane.refused, ElementsAre("spent elsewhere", "spent again"));
+  // The newcomer has gone on checking since: he now stands below the thrifty address.
+  lane.turns_left["127.0.0.6"] = 10;
+  EXPECT_THAT(lane.ran(4), ElementsAre("home", "thrifty", "new", "spent"));
 }
 
 }  // namespace
