@@ -158,7 +158,7 @@ HashingLane::HashingLane(int threads, int most, int most_per_address)
 }
 
 HashingLane::Order HashingLane::order_of(const Place& place) {
-  return {!place.standing.at_home, -place.standing.turns_left(), place.arrival};
+  return {-place.standing.turns_left(), !place.standing.at_home, place.arrival};
 }
 
 std::list<HashingLane::Place>::iterator HashingLane::first(bool best) {

@@ -136,9 +136,10 @@ struct Standing {
 };
 
 /// Threads of their own for password checks, so that the checks hold up no other command, with a
-/// bound on how many wait. An owner at home goes first, then the address that has more of its
-/// allowance left, then the check that came first; when the lane is full, a check that stands
-/// better takes the place of the one that stands worst.
+/// bound on how many wait. The address that has more of its allowance left goes first, then, of
+/// those that have as much, an owner at home, then the check that came first; when the lane is
+/// full, a check that stands better takes the place of the one that stands worst. An owner at home
+/// who checks without pause, like any other, falls behind those who check seldom.
 class HashingLane {
  public:
   /// Returns what is still to be done once its place on the lane is free, such as sending a reply
@@ -167,7 +168,7 @@ class HashingLane {
     std::function<void()> refuse;
   };
   /// Ascending: the first runs next, the last loses its place first.
-  using Order = std::tuple<bool, int, std::uint64_t>;
+  using Order = std::tuple<int, bool, std::uint64_t>;
 
   static Order order_of(const Place& place);
   /// The waiting place that stands best, or worst; called with the lock held and places waiting.

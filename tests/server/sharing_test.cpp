@@ -135,7 +135,7 @@ class GatedLane {
   HashingLane lane_;
 };
 
-TEST(Sharing, OwnersAtHomeAndThriftyAddressesHashFirstAndTakeTheWorstPlaces) {
+TEST(Sharing, ThriftyAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
   GatedLane lane(5, 2);
   lane.turns_left = {{"127.0.0.1", 0}, {"127.0.0.2", 20}, {"127.0.0.3", 0},
                      {"127.0.0.4", 0}, {"127.0.0.5", 0},  {"127.0.0.6", 29}};
@@ -151,9 +151,10 @@ TEST(Sharing, OwnersAtHomeAndThriftyAddressesHashFirstAndTakeTheWorstPlaces) {
   EXPECT_TRUE(lane.add("home", "127.0.0.5", true));
   EXPECT_TRUE(lane.add("new", "127.0.0.6"));
   EXPECT_THAT(lane.refused, ElementsAre("spent elsewhere", "spent again"));
-  // The newcomer has gone on checking since: he now stands below the thrifty address.
+  // The newcomer has gone on checking since: he now stands below the thrifty address. The owner
+  // at home, whose address has used all of its allowance, goes only ahead of the other such.
   lane.turns_left["127.0.0.6"] = 10;
-  EXPECT_THAT(lane.ran(4), ElementsAre("home", "thrifty", "new", "spent"));
+  EXPECT_THAT(lane.ran(4), ElementsAre("thrifty", "new", "home", "spent"));
 }
 
 }  // namespace
