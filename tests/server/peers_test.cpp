@@ -64,56 +64,6 @@ TEST_F(Peers, StalledPeersDelayNobody) {
   for (const Peer& peer : stalled) EXPECT_FALSE(peer.closed_within(0ms)) << "gone before the end";
 }
 
-TEST_F(Peers, LoginsWaitingToHashHoldUpNoOtherCommand) {
-  ServerOptions hashing = options();
-  hashing.cheap_password_hashing = false;
-  server.reset();
-  server.emplace(hashing);
-  const WireClient player = join();
-  server->add_account({.name = "honest", .password = kPassword});
-  // More loggers than the listener has threads for commands, from four addresses, each of them
-  // within its bound on the lane: those that wait to hash must hold none of those threads.
-  constexpr int kLoggers = 9;
-  std::atomic<int> logins = 0;
-  std::atomic<Clock::rep> logging_in = 0;
-  std::vector<std::jthread> loggers;
-  for (int i = 0; i < kLoggers; ++i) {
-    loggers.emplace_back([&, i](const std::stop_token& stop) {
-      const std::string from = "127.0.0." + std::to_string(2 + i % 4);
-      const WireClient guesser = stranger(from.c_str());
-      while (!stop.stop_requested()) {
-        const Clock::time_point start = Clock::now();
-        EXPECT_EQ(guesser.send(907, {{"account", "player1"}, {"password", "guessed"}}).status,
-                  1008);
-        logging_in += (Clock::now() - start).count();
-        ++logins;
-      }
-    });
-  }
-  std::this_thread::sleep_for(300ms);
-  Clock::duration slowest{};
-  for (int request = 0; request < 5; ++request) {
-    const Clock::time_point start = Clock::now();
-    EXPECT_EQ(player.send(901).status, 0);
-    slowest = std::max(slowest, Clock::now() - start);
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_EQ(
-      stranger("127.0.0.6").send(907, {{"account", "honest"}, {"password", kPassword}}).status, 0);
-  for (const Clock::time_point end = Clock::now() + kPatience;
-       logins <= kLoggers && Clock::now() < end;) {
-    std::this_thread::sleep_for(50ms);
-  }
-  // All at once, rather than each in turn as it is joined.
-  for (std::jthread& logger : loggers) logger.request_stop();
-  loggers.clear();
-  ASSERT_GT(logins, kLoggers);
-  // The measure is a login's own time, which a busy machine stretches alike.
-  const Clock::duration login{logging_in / logins};
-  EXPECT_LT(slowest, login / 4) << "a login took " << login / 1ms << " ms, and another command "
-                                << slowest / 1ms << " ms";
-}
-
 /// A listener whose password checks wait, on one thread, until the test opens the gate. So do the
 /// commands from the address that it holds, if any; requests for /game are answered at once.
 class Lane : public testing::Test {
@@ -125,7 +75,7 @@ class Lane : public testing::Test {
     listener.emplace("127.0.0.1", 0,
                      HttpLimits{.deadline = kPatience,
                                 .connections_per_address = 8,
-                                .connections = 8,
+                                .connections = 32,
                                 .longest_body = 1024,
                                 .hashing_threads = 1,
                                 .hashing_room = most,
@@ -143,6 +93,15 @@ class Lane : public testing::Test {
                           return HttpReply{.status = 200};
                         }};
     });
+  }
+
+  /// Whether the handler has run `count` times, waiting for it a while.
+  bool commands_run_soon(int count) const {
+    for (const Clock::time_point end = Clock::now() + kPatience;
+         commands_run < count && Clock::now() < end;) {
+      std::this_thread::sleep_for(10ms);
+    }
+    return commands_run == count;
   }
 
   void wait_for_gate() {
@@ -208,6 +167,26 @@ TEST_F(Lane, HoldsSoManyInAllAndRefusesTheNextAtOnce) {
   EXPECT_EQ(std::ranges::count(statuses, 200, &std::pair<std::string, int>::second), 3);
 }
 
+TEST_F(Lane, ChecksWaitingToHashHoldUpNoOtherCommand) {
+  start(16, 4);
+  // More of them than the listener has threads for commands, from four addresses, each within its
+  // bound on the lane.
+  std::vector<Peer> checks;
+  for (int i = 0; i < 12; ++i) {
+    const std::string from = "127.0.0." + std::to_string(1 + i % 4);
+    checks.emplace_back(url, from.c_str()).send(post(kSelection));
+  }
+  ASSERT_TRUE(commands_run_soon(12));
+  const Peer other(url, "127.0.0.5");
+  other.send("POST /game HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+  EXPECT_THAT(other.reply(), testing::Optional(StartsWith("HTTP/1.1 204")));
+  for (const Peer& check : checks) EXPECT_EQ(check.receive(0ms), "") << "still waiting to hash";
+  open_gate();
+  for (const Peer& check : checks) {
+    EXPECT_THAT(check.reply(), testing::Optional(StartsWith("HTTP/1.1 200")));
+  }
+}
+
 TEST_F(Lane, AnAddressWaitsItsTurnAndCommandsOfPeersThatHaveGoneAreDroppedUnrun) {
   start(4, 4, "127.0.0.1");
   const auto sent = [this](const char* from) {
@@ -215,16 +194,9 @@ TEST_F(Lane, AnAddressWaitsItsTurnAndCommandsOfPeersThatHaveGoneAreDroppedUnrun)
     peer.send(post(kSelection));
     return peer;
   };
-  const auto run_soon = [this](int count) {
-    for (const Clock::time_point end = Clock::now() + kPatience;
-         commands_run < count && Clock::now() < end;) {
-      std::this_thread::sleep_for(10ms);
-    }
-    return commands_run == count;
-  };
   std::vector<Peer> running;
   for (int i = 0; i < kCommandsAtOncePerAddress; ++i) running.push_back(sent("127.0.0.1"));
-  ASSERT_TRUE(run_soon(kCommandsAtOncePerAddress));
+  ASSERT_TRUE(commands_run_soon(kCommandsAtOncePerAddress));
   std::vector<std::optional<Peer>> waiting;
   for (int i = 0; i < 3; ++i) waiting.emplace_back(sent("127.0.0.1"));
   const Peer elsewhere(url, "127.0.0.2");
