@@ -12,9 +12,10 @@ namespace {
 constexpr std::size_t kLongestBody = 16 * 1024;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
-/// Password checks that wait for each thread for hashing, those under way included: about what
-/// the thread clears in two seconds, at some 80 ms a check, so that the last of them waits a few
-/// seconds, well within the game's 30 s, and a crowd of a hundred who log in at once all get in.
+/// Password checks that wait for each thread for hashing, those under way included: what one
+/// thread alone clears in two seconds, at some 80 ms a check. Side by side the threads clear fewer,
+/// so the last of a full lane waits some 4 s, well within the game's 30 s, and a crowd of a hundred
+/// who log in at once all get in.
 constexpr int kChecksPerHashingThread = 25;
 /// From one address, so that a few guessing addresses leave room for everybody else.
 constexpr int kWaitingToHashPerAddress = 4;
