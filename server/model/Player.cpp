@@ -99,6 +99,9 @@ void Player::gain_garment(int item_id) {
 void Player::raise_level() {
   ++level_;
   energy_ = kFullEnergy;
+  // Apart from the rest, so that the ranking's indexes and the neighbours, which follow the level,
+  // are touched only when it changes.
+  db().run("UPDATE players SET level = ? WHERE id = ?", level_, id_);
   save();
 }
 
@@ -125,9 +128,9 @@ void Player::set_skin_pet(int pet_id) {
 void Player::save() {
   if (energy_ == kFullEnergy) energy_at_ = world_.now.seconds;
   db().run(
-      "UPDATE players SET level = ?, exp = ?, coins = ?, diamonds = ?, energy = ?, energy_at = ?, "
+      "UPDATE players SET exp = ?, coins = ?, diamonds = ?, energy = ?, energy_at = ?, "
       "current_pet = ?, shown_pet = ?, skin_pet = ? WHERE id = ?",
-      level_, exp_, coins_, diamonds_, energy_, energy_at_, row_["current_pet"], row_["shown_pet"],
+      exp_, coins_, diamonds_, energy_, energy_at_, row_["current_pet"], row_["shown_pet"],
       row_["skin_pet"], id_);
 }
 
