@@ -203,8 +203,8 @@ class HttpListener::Impl {
   // Last, so that commands they never ran let their connections go while the context still stands;
   // the ledger that they share outlives both.
   UseLedger ledger_;
-  HashingLane hashing_{limits.hashing_threads, limits.hashing_room,
-                       limits.hashing_room_per_address, ledger_};
+  HashingLane hashing_{limits.hashing_threads, limits.hashing_room, limits.hashing_room_per_address,
+                       ledger_};
   CommandTurns turns_{kCommandThreads, kCommandsAtOncePerAddress, ledger_};
 };
 

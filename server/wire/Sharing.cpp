@@ -1,8 +1,8 @@
 #include "server/wire/Sharing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <boost/asio/ip/address.hpp>
+#include <cmath>
 #include <utility>
 
 namespace heartroom::server {
@@ -17,8 +17,7 @@ constexpr double kDecaysPerScale = 4;
 constexpr double kForgottenBelowSeconds = 1e-4;
 
 double steady_seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 /// The IPv6 address with all but its first `kept` bytes cleared.
@@ -35,9 +34,8 @@ std::string site_of(std::string_view key) {
   constexpr std::string_view kNetwork = "/64";
   if (!key.ends_with(kNetwork)) return {};
   boost::system::error_code error;
-  const auto network =
-      boost::asio::ip::make_address_v6(std::string(key.substr(0, key.size() - kNetwork.size())),
-                                       error);
+  const auto network = boost::asio::ip::make_address_v6(
+      std::string(key.substr(0, key.size() - kNetwork.size())), error);
   if (error) return {};
   return prefix_of(network, kSiteBytes).to_string() + "/48";
 }
@@ -252,7 +250,8 @@ void CommandTurns::serve() {
     ledger_.charge(address.use, took);
     --address.running;
     line_up(address);
-    if (address.running == 0 && address.waiting.empty()) addresses_.erase(addresses_.find(address.key));
+    if (address.running == 0 && address.waiting.empty())
+      addresses_.erase(addresses_.find(address.key));
   }
 }
 
@@ -287,8 +286,7 @@ bool HashingLane::add(const std::string& address, Standing standing, Work work,
     const auto held = held_by_.find(address);
     if (closed_ || (held != held_by_.end() && held->second >= most_per_address_)) return false;
     std::list<Place> place;
-    place.emplace_back(ledger_, address, standing, ++arrivals_, std::move(work),
-                       std::move(refuse));
+    place.emplace_back(ledger_, address, standing, ++arrivals_, std::move(work), std::move(refuse));
     if (held_ >= most_) {
       if (waiting_.empty()) return false;
       const auto worst = first(false);

@@ -241,8 +241,8 @@ class HashingLane {
 
  private:
   struct Place {
-    Place(UseLedger& ledger, const std::string& address, Standing standing,
-          std::uint64_t arrival, Work work, std::function<void()> refuse)
+    Place(UseLedger& ledger, const std::string& address, Standing standing, std::uint64_t arrival,
+          Work work, std::function<void()> refuse)
         : address(address),
           use(ledger, address),
           standing(standing),

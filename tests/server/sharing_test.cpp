@@ -4,9 +4,9 @@
 
 #include <condition_variable>
 #include <memory>
-#include <tuple>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace heartroom::server {
@@ -209,8 +209,7 @@ TEST(Sharing, TheAddressThatUsedLeastLatelyGoesFirstAndASitesNetworksWeighAsOne)
     }
     std::vector<std::string> started = gate.started();
     started.erase(started.begin());
-    EXPECT_THAT(started, testing::ElementsAreArray(c.served))
-        << "commands: " << c.name;
+    EXPECT_THAT(started, testing::ElementsAreArray(c.served)) << "commands: " << c.name;
 
     const std::unique_ptr<Ledger> for_checks = ledger_of();
     GatedLane lane(for_checks->ledger, 100, 100);
@@ -232,7 +231,8 @@ TEST(Sharing, TheLedgerForgetsWhatHasWornAwayButKeepsWhatIsHeld) {
   ledger.used(*busy, 1);
   ledger.used("2001:db8:1:1::/64", 0.5);
   const UseLedger::Reading reading(ledger.ledger);
-  EXPECT_DOUBLE_EQ(reading.weight(held), 0.5) << "the site's new use counts against the held network";
+  EXPECT_DOUBLE_EQ(reading.weight(held), 0.5)
+      << "the site's new use counts against the held network";
   EXPECT_LT(reading.weight(held), reading.weight(*busy));
 }
 
