@@ -86,9 +86,6 @@ Game::Answer Game::answer(std::string_view body, const Route& route) {
     // Decided before the command waits to hash, so a refusal costs no hash and no write.
     const std::int64_t seconds = seconds_now();
     require(password_checks_.take(route.peer_address, seconds), Status::kLoginBarred);
-    standing.turns_left = [this, address = route.peer_address] {
-      return password_checks_.turns_left(address, seconds_now());
-    };
     {
       const Transaction reading(database_);
       World world = world_now();

@@ -36,16 +36,6 @@ std::int64_t Allowance::wait(const std::string& key, std::int64_t now) const {
   return wait_locked(key, now);
 }
 
-int Allowance::turns_left(const std::string& key, std::int64_t now) const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = refilled_at_.find(key);
-  if (found == refilled_at_.end()) return rate_.at_once;
-  // A turn in use until `seconds_each` before the refill, and each before it likewise.
-  const std::int64_t held = std::max<std::int64_t>(found->second - now, 0);
-  const std::int64_t in_use = (held + rate_.seconds_each - 1) / rate_.seconds_each;
-  return static_cast<int>(std::max<std::int64_t>(rate_.at_once - in_use, 0));
-}
-
 std::int64_t& Allowance::refilled_at(const std::string& key, std::int64_t now) {
   if (refilled_at_.size() >= std::max(next_sweep_, kFirstSweep)) forget_refilled(now);
   std::int64_t& at = refilled_at_[key];

@@ -27,8 +27,6 @@ class Allowance {
   /// wrong password. The key then waits longer, but never longer than its whole allowance takes
   /// to come back.
   void charge(const std::string& key, std::int64_t now);
-  /// The turns that the key may still take at `now`, from 0 to `at_once`.
-  int turns_left(const std::string& key, std::int64_t now) const;
   /// Seconds until the key may take a turn again; 0 if it may now.
   std::int64_t wait(const std::string& key, std::int64_t now) const;
 

@@ -200,10 +200,12 @@ class HttpListener::Impl {
   tcp::acceptor acceptor_{context_};
   net::steady_timer pause_{context_};
   std::vector<std::jthread> threads_;
-  // Last, so that commands they never ran let their connections go while the context still stands.
-  HashingLane hashing_{limits.hashing_threads, limits.hashing_room,
-                       limits.hashing_room_per_address};
-  CommandTurns turns_{kCommandThreads, kCommandsAtOncePerAddress};
+  // Last, so that commands they never ran let their connections go while the context still stands;
+  // the ledger that they share outlives both.
+  UseLedger ledger_;
+  HashingLane hashing_{limits.hashing_threads, limits.hashing_room, limits.hashing_room_per_address,
+                       ledger_};
+  CommandTurns turns_{kCommandThreads, kCommandsAtOncePerAddress, ledger_};
 };
 
 /// One connection, from its accept to its reply. It lives as long as an operation waits on it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,8 @@ namespace heartroom::server {
 
 /// How the server's work is shared out between its peers: the connections it holds, the threads
 /// that run commands and the database behind them, and the threads that hash passwords. Each of
-/// them counts a peer by its address, as `peer_key` gives it.
+/// them counts a peer by its address, as `peer_key` gives it, and the command threads and the
+/// hashing both serve first who has used least lately.
 
 /// The address by which every limit counts a peer: an IPv4 address as it stands, an IPv4-mapped
 /// IPv6 address as IPv4, and any other IPv6 address by its /64, such as "2001:db8:1:2::/64", since
@@ -83,19 +85,93 @@ class ConnectionShares {
   int open_ = 0;
 };
 
+/// The time in which what an address used wears away by e, about a minute: long enough to tell an
+/// address that keeps the threads busy, or checks a password every few seconds, from one that
+/// asked now and then.
+inline constexpr std::chrono::seconds kUseDecay{60};
+
+/// What each address has used of the server lately, and each IPv6 site, the /48 that holds a /64:
+/// the time that its commands and its password checks took, forgotten by e every `kUseDecay`. The
+/// command turns and the lane for hashing both ask it, and serve first whoever weighs least: an
+/// address's own use, and for a /64 also what all the /64s of its site used. It only orders and
+/// never holds back, so an address alone still gets all that it may use. Any thread may use it.
+class UseLedger {
+  struct Use;
+
+ public:
+  /// Seconds on a clock that never goes back.
+  using Clock = std::function<double()>;
+
+  /// An address's entry, kept while it is held.
+  class Hold {
+   public:
+    Hold(UseLedger& ledger, const std::string& address);
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+
+   private:
+    friend class UseLedger;
+    UseLedger& ledger_;
+    Use* use_;
+  };
+
+  /// The ledger held still while a choice is made between the addresses it reads.
+  class Reading {
+   public:
+    explicit Reading(UseLedger& ledger) : lock_(ledger.mutex_) {}
+    /// What the address has used and what its site has, in seconds of server time, each scaled
+    /// alike by the time since the ledger began, so that only their order means anything.
+    double weight(const Hold& hold) const;
+
+   private:
+    std::scoped_lock<std::mutex> lock_;
+  };
+
+  /// The system's steady clock if `clock` is empty.
+  explicit UseLedger(Clock clock = {});
+  UseLedger(const UseLedger&) = delete;
+  UseLedger& operator=(const UseLedger&) = delete;
+
+  /// Adds what one of the address's commands or checks took.
+  void charge(const Hold& hold, std::chrono::duration<double> took);
+
+ private:
+  struct Use {
+    /// Seconds used, grown by e for every `kUseDecay` since `epoch_`.
+    double scaled = 0;
+    /// The /48 of a /64, or null.
+    Use* site = nullptr;
+    int holds = 0;
+    /// Of a site: its networks that the ledger keeps.
+    int members = 0;
+  };
+
+  Use& find(const std::string& key);
+  /// Starts the scale afresh now and forgets what has worn away; called with the lock held.
+  void rebase(double now);
+
+  const Clock clock_;
+  std::mutex mutex_;
+  /// Its elements stay where they are while others come and go.
+  std::unordered_map<std::string, Use> uses_;
+  double epoch_;
+};
+
 /// Commands from one address that run at once: enough that its reading and writing overlap the
 /// database's work, and few enough that the rest of the threads are free for the others.
 inline constexpr int kCommandsAtOncePerAddress = 2;
 
-/// A few threads that run every peer's commands, in turns by address: each address with commands
-/// waiting runs one in its turn, and at most `most_per_address` at once, so one address's many
-/// commands wait behind those of the others rather than fill the threads and the database. Within
-/// an address, in the order of arrival.
+/// A few threads that run every peer's commands. A free thread takes the oldest command of the
+/// address that has used least lately, as the ledger weighs it, of those with commands waiting, and
+/// each address runs at most `most_per_address` at once, so an address that keeps the threads busy
+/// waits behind those that ask now and then. Between addresses that weigh the same, and within an
+/// address, in the order of arrival.
 class CommandTurns {
  public:
   using Work = std::function<void()>;
 
-  CommandTurns(int threads, int most_per_address);
+  CommandTurns(int threads, int most_per_address, UseLedger& ledger);
   CommandTurns(const CommandTurns&) = delete;
   CommandTurns& operator=(const CommandTurns&) = delete;
   ~CommandTurns() { close(); }
@@ -107,39 +183,43 @@ class CommandTurns {
 
  private:
   struct Address {
+    Address(UseLedger& ledger, const std::string& key) : key(key), use(ledger, key) {}
+    const std::string key;
+    UseLedger::Hold use;
     std::deque<Work> waiting;
     int running = 0;
     bool in_line = false;
   };
 
   void serve();
-  /// Puts the address at the end of the line if it has work that it may start.
-  void line_up(const std::string& key, Address& address);
+  /// Puts the address in the line if it has work that it may start.
+  void line_up(Address& address);
+  /// Takes the address that weighs least out of the line; called with the lock held.
+  Address& lightest();
 
   const int most_per_address_;
+  UseLedger& ledger_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::unordered_map<std::string, Address> addresses_;
-  /// Whose turn comes next.
-  std::deque<std::string> line_;
+  /// The addresses that may start a command, in the order in which they came to.
+  std::vector<Address*> line_;
   bool closed_ = false;
   std::vector<std::thread> threads_;
 };
 
-/// Where a password check stands in the queue to be hashed.
+/// Where a password check stands in the queue to be hashed, beside what its address used lately.
 struct Standing {
   /// The account's owner has lately given its password from this address.
   bool at_home = false;
-  /// What the address has left of its allowance of password checks, asked whenever the lane
-  /// chooses: an address that goes on checking stands worse, even for the checks it sent before.
-  std::function<int()> turns_left = [] { return 0; };
 };
 
 /// Threads of their own for password checks, so that the checks hold up no other command, with a
-/// bound on how many wait. The address that has more of its allowance left goes first, then, of
-/// those that have as much, an owner at home, then the check that came first; when the lane is
-/// full, a check that stands better takes the place of the one that stands worst. An owner at home
-/// who checks without pause, like any other, falls behind those who check seldom.
+/// bound on how many wait. The address that has used least lately goes first, as the ledger weighs
+/// it when the lane chooses, then, of those that weigh as much, an owner at home, then the check
+/// that came first; when the lane is full, a check that stands better takes the place of the one
+/// that stands worst. So an address that checks steadily, an owner at home too, falls behind a
+/// newcomer and an owner who logs in now and then.
 class HashingLane {
  public:
   /// Returns what is still to be done once its place on the lane is free, such as sending a reply
@@ -147,7 +227,7 @@ class HashingLane {
   using Work = std::function<std::function<void()>()>;
 
   /// `most` and `most_per_address` count the checks under way too.
-  HashingLane(int threads, int most, int most_per_address);
+  HashingLane(int threads, int most, int most_per_address, UseLedger& ledger);
   HashingLane(const HashingLane&) = delete;
   HashingLane& operator=(const HashingLane&) = delete;
   ~HashingLane() { close(); }
@@ -161,16 +241,27 @@ class HashingLane {
 
  private:
   struct Place {
+    Place(UseLedger& ledger, const std::string& address, Standing standing, std::uint64_t arrival,
+          Work work, std::function<void()> refuse)
+        : address(address),
+          use(ledger, address),
+          standing(standing),
+          arrival(arrival),
+          work(std::move(work)),
+          refuse(std::move(refuse)) {}
     std::string address;
+    UseLedger::Hold use;
     Standing standing;
     std::uint64_t arrival;
     Work work;
     std::function<void()> refuse;
   };
   /// Ascending: the first runs next, the last loses its place first.
-  using Order = std::tuple<int, bool, std::uint64_t>;
+  using Order = std::tuple<double, bool, std::uint64_t>;
 
-  static Order order_of(const Place& place);
+  static Order order_of(const UseLedger::Reading& reading, const Place& place);
+  /// Called with the lock held.
+  bool stands_better(const Place& place, const Place& other);
   /// The waiting place that stands best, or worst; called with the lock held and places waiting.
   std::list<Place>::iterator first(bool best);
   void serve();
@@ -178,6 +269,7 @@ class HashingLane {
 
   const int most_;
   const int most_per_address_;
+  UseLedger& ledger_;
   std::mutex mutex_;
   std::condition_variable ready_;
   /// In the order of arrival. A few dozen, whose order is taken afresh at each choice.

@@ -234,10 +234,8 @@ TEST_F(Peers, CommandsThatHashComeBackWithTheRefusalForAFullLane) {
   EXPECT_EQ(guest.body, "{\"cmd_id\":908,\"result\":null,\"status\":0}");
 }
 
-TEST_F(Peers, ChecksThatHashStandByWhatTheirAddressHasLeftAndWhetherTheOwnerIsAtHome) {
-  ServerOptions limited = options();
-  limited.password_checks_per_address = {.at_once = 30, .seconds_each = 10};
-  Game game(limited);
+TEST_F(Peers, ChecksThatHashKnowWhetherTheOwnerIsAtHome) {
+  Game game(options());
   game.add_account({.name = "owner1", .password = kPassword});
   const auto check_from = [&](const char* address) {
     return game.answer(
@@ -248,15 +246,9 @@ TEST_F(Peers, ChecksThatHashStandByWhatTheirAddressHasLeftAndWhetherTheOwnerIsAt
   };
   const Game::Answer first = check_from("127.0.0.2");
   EXPECT_FALSE(first.standing.at_home);
-  EXPECT_EQ(first.standing.turns_left(), 29);
   EXPECT_EQ(first.later(), "{\"cmd_id\":907,\"result\":null,\"status\":0}");
-  const Game::Answer again = check_from("127.0.0.2");
-  EXPECT_TRUE(again.standing.at_home);
-  EXPECT_EQ(again.standing.turns_left(), 28);
-  EXPECT_EQ(first.standing.turns_left(), 28) << "asked afresh";
-  const Game::Answer elsewhere = check_from("127.0.0.3");
-  EXPECT_FALSE(elsewhere.standing.at_home);
-  EXPECT_EQ(elsewhere.standing.turns_left(), 29);
+  EXPECT_TRUE(check_from("127.0.0.2").standing.at_home);
+  EXPECT_FALSE(check_from("127.0.0.3").standing.at_home);
 }
 
 TEST_F(Peers, DeadlineClosesRequestsTooSlowToArrive) {

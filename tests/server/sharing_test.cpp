@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace heartroom::server {
@@ -66,24 +67,46 @@ class Gate {
   bool is_open_ = false;
 };
 
-TEST(Sharing, CommandsTakeTurnsByAddressAndEachRunsSoManyAtOnce) {
-  Gate gate;
-  {
-    CommandTurns turns(1, 1);
-    turns.add("a", gate.work("a1", true));
-    gate.wait_for_starts(1);
-    for (const char* name : {"a2", "a3", "a4"}) turns.add("a", gate.work(name));
-    for (const auto& [address, name] : {std::pair{"b", "b1"}, {"c", "c1"}, {"b", "b2"}}) {
-      turns.add(address, gate.work(name));
-    }
-    gate.open();
-    gate.wait_for_starts(7);
+/// A ledger on a clock that the test sets, in seconds.
+class Ledger {
+ public:
+  /// What `address` used, `ago` seconds before now.
+  void used(const std::string& address, double seconds, double ago = 0) {
+    const UseLedger::Hold hold(ledger, address);
+    used(hold, seconds, ago);
   }
-  EXPECT_THAT(gate.started(), ElementsAre("a1", "b1", "c1", "a2", "b2", "a3", "a4"));
+
+  void used(const UseLedger::Hold& hold, double seconds, double ago = 0) {
+    at_ = now_ - ago;
+    ledger.charge(hold, std::chrono::duration<double>(seconds));
+    at_ = now_;
+  }
+
+  void pass(double seconds) { at_ = now_ += seconds; }
+
+  UseLedger ledger{[this] { return at_; }};
+
+ private:
+  double now_ = 0;
+  double at_ = 0;
+};
+
+TEST(Sharing, CommandsRunSoManyAtOnceFromAnAddressAndInTheOrderOfTheirArrival) {
+  Ledger ledger;
+  Gate in_order;
+  {
+    CommandTurns turns(1, 1, ledger.ledger);
+    turns.add("a", in_order.work("a1", true));
+    in_order.wait_for_starts(1);
+    for (const char* name : {"a2", "a3", "a4"}) turns.add("a", in_order.work(name));
+    in_order.open();
+    in_order.wait_for_starts(4);
+  }
+  EXPECT_THAT(in_order.started(), ElementsAre("a1", "a2", "a3", "a4"));
 
   Gate two_at_once;
   {
-    CommandTurns turns(3, 2);
+    CommandTurns turns(3, 2, ledger.ledger);
     for (const char* name : {"a1", "a2", "a3"}) turns.add("a", two_at_once.work(name, true));
     two_at_once.wait_for_starts(2);
     turns.add("b", two_at_once.work("b1", true));
@@ -95,12 +118,12 @@ TEST(Sharing, CommandsTakeTurnsByAddressAndEachRunsSoManyAtOnce) {
   }
 }
 
-/// A lane of one thread, whose first check is held until the gate opens, and what each address has
-/// left of its allowance.
+/// A lane of one thread, whose first check is held until the gate opens.
 class GatedLane {
  public:
-  GatedLane(int most, int most_per_address) : lane_(1, most, most_per_address) {
-    add("held", "127.0.0.9", false, true);
+  GatedLane(UseLedger& ledger, int most, int most_per_address)
+      : lane_(1, most, most_per_address, ledger) {
+    add("held", "127.0.0.99", false, true);
     gate_.wait_for_starts(1);
   }
   ~GatedLane() { gate_.open(); }
@@ -108,8 +131,7 @@ class GatedLane {
   bool add(const std::string& name, const std::string& address, bool at_home = false,
            bool held = false) {
     return lane_.add(
-        address,
-        {.at_home = at_home, .turns_left = [this, address] { return turns_left[address]; }},
+        address, {.at_home = at_home},
         [work = gate_.work(name, held)] {
           work();
           return [] {};
@@ -126,8 +148,6 @@ class GatedLane {
     return started;
   }
 
-  /// Read by the lane's thread only while the test adds nothing.
-  std::map<std::string, int> turns_left;
   std::vector<std::string> refused;
 
  private:
@@ -135,10 +155,94 @@ class GatedLane {
   HashingLane lane_;
 };
 
-TEST(Sharing, ThriftyAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
-  GatedLane lane(5, 2);
-  lane.turns_left = {{"127.0.0.1", 0}, {"127.0.0.2", 20}, {"127.0.0.3", 0},
-                     {"127.0.0.4", 0}, {"127.0.0.5", 0},  {"127.0.0.6", 29}};
+/// Commands and checks alike: whoever has used least lately goes first.
+TEST(Sharing, TheAddressThatUsedLeastLatelyGoesFirstAndASitesNetworksWeighAsOne) {
+  const struct Case {
+    const char* name;
+    /// An address, what it used and how many seconds ago.
+    std::vector<std::tuple<const char*, double, double>> used;
+    /// In the order in which they come.
+    std::vector<const char*> asking;
+    std::vector<const char*> served;
+  } cases[] = {
+      {"a newcomer first, then who used less",
+       {{"127.0.0.1", 30, 0}, {"127.0.0.2", 1, 0}},
+       {"127.0.0.1", "127.0.0.2", "127.0.0.3"},
+       {"127.0.0.3", "127.0.0.2", "127.0.0.1"}},
+      {"of those that weigh the same, who came first",
+       {},
+       {"127.0.0.2", "127.0.0.1", "2001:db8:1:1::/64"},
+       {"127.0.0.2", "127.0.0.1", "2001:db8:1:1::/64"}},
+      {"use wears away by e a minute",
+       {{"127.0.0.1", 10, 240}, {"127.0.0.2", 1, 0}, {"127.0.0.3", 0.1, 0}},
+       {"127.0.0.2", "127.0.0.1", "127.0.0.3"},
+       {"127.0.0.3", "127.0.0.1", "127.0.0.2"}},
+      {"what a site's networks used counts against each of them",
+       {{"2001:db8:1:1::/64", 1, 0},
+        {"2001:db8:1:2::/64", 1, 0},
+        {"2001:db8:1:3::/64", 1, 0},
+        {"2001:db8:1:4::/64", 1, 0},
+        {"2001:db8:2:1::/64", 1, 0},
+        {"127.0.0.5", 3, 0}},
+       {"2001:db8:1:9::/64", "127.0.0.5", "2001:db8:2:1::/64", "2001:db8:3:1::/64"},
+       {"2001:db8:3:1::/64", "2001:db8:2:1::/64", "127.0.0.5", "2001:db8:1:9::/64"}},
+      {"IPv4 addresses are not grouped",
+       {{"192.0.2.1", 5, 0}, {"2001:db8:1:1::/64", 1, 0}},
+       {"192.0.2.1", "2001:db8:1:2::/64", "192.0.2.2"},
+       {"192.0.2.2", "2001:db8:1:2::/64", "192.0.2.1"}},
+  };
+  for (const Case& c : cases) {
+    const auto ledger_of = [&c] {
+      auto made = std::make_unique<Ledger>();
+      for (const auto& [address, seconds, ago] : c.used) made->used(address, seconds, ago);
+      return made;
+    };
+    const std::unique_ptr<Ledger> for_commands = ledger_of();
+    Gate gate;
+    {
+      CommandTurns turns(1, 1, for_commands->ledger);
+      turns.add("127.0.0.99", gate.work("held", true));
+      gate.wait_for_starts(1);
+      for (const char* address : c.asking) turns.add(address, gate.work(address));
+      gate.open();
+      gate.wait_for_starts(c.asking.size() + 1);
+    }
+    std::vector<std::string> started = gate.started();
+    started.erase(started.begin());
+    EXPECT_THAT(started, testing::ElementsAreArray(c.served)) << "commands: " << c.name;
+
+    const std::unique_ptr<Ledger> for_checks = ledger_of();
+    GatedLane lane(for_checks->ledger, 100, 100);
+    for (const char* address : c.asking) lane.add(address, address);
+    EXPECT_THAT(lane.ran(c.asking.size()), testing::ElementsAreArray(c.served))
+        << "checks: " << c.name;
+  }
+}
+
+TEST(Sharing, TheLedgerForgetsWhatHasWornAwayButKeepsWhatIsHeld) {
+  Ledger ledger;
+  const UseLedger::Hold held(ledger.ledger, "2001:db8:1:2::/64");
+  const auto busy = std::make_unique<UseLedger::Hold>(ledger.ledger, "127.0.0.1");
+  ledger.used("2001:db8:1:1::/64", 0.001);
+  ledger.used(held, 0.001);
+  // Long enough that the ledger starts its scale afresh at the next charge, and forgets the
+  // network that nothing holds; its site stays with the one that is held.
+  ledger.pass(3600);
+  ledger.used(*busy, 1);
+  ledger.used("2001:db8:1:1::/64", 0.5);
+  const UseLedger::Reading reading(ledger.ledger);
+  EXPECT_DOUBLE_EQ(reading.weight(held), 0.5)
+      << "the site's new use counts against the held network";
+  EXPECT_LT(reading.weight(held), reading.weight(*busy));
+}
+
+TEST(Sharing, LightAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
+  Ledger ledger;
+  for (const char* spent : {"127.0.0.1", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    ledger.used(spent, 5);
+  }
+  ledger.used("127.0.0.2", 1);
+  GatedLane lane(ledger.ledger, 5, 2);
   EXPECT_TRUE(lane.add("spent", "127.0.0.1"));
   EXPECT_TRUE(lane.add("spent again", "127.0.0.1"));
   EXPECT_FALSE(lane.add("a third from there", "127.0.0.1"));
@@ -152,8 +256,8 @@ TEST(Sharing, ThriftyAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces)
   EXPECT_TRUE(lane.add("new", "127.0.0.6"));
   EXPECT_THAT(lane.refused, ElementsAre("spent elsewhere", "spent again"));
   // The newcomer has gone on checking since: he now stands below the thrifty address. The owner
-  // at home, whose address has used all of its allowance, goes only ahead of the other such.
-  lane.turns_left["127.0.0.6"] = 10;
+  // at home, whose address has used as much as the others, goes only ahead of the other such.
+  ledger.used("127.0.0.6", 3);
   EXPECT_THAT(lane.ran(4), ElementsAre("thrifty", "new", "home", "spent"));
 }
 
