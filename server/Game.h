@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "server/Server.h"
 #include "server/commands/commands.h"
+#include "server/model/ServerOptions.h"
 #include "server/wire/Sharing.h"
 
 namespace heartroom::server {

@@ -1,4 +1,9 @@
+#include <utf8.h>
+
+#include <algorithm>
+
 #include "server/commands/commands.h"
+#include "server/model/characters.h"
 #include "server/model/residents.h"
 #include "server/model/social.h"
 
@@ -20,9 +25,12 @@ constexpr char kFeedbackSent[] = "feedback_sent";
 /// Counted by the receiver.
 constexpr char kStrangersNotesReceived[] = "strangers_notes_received";
 
+/// A letter may run over several lines, and holds no other control character.
 std::string letter_text(const Fields& data, const char* name) {
   std::string text = data.text(name);
   require(!text.empty() && text.size() <= kLongestLetter, Status::kBadRequest);
+  const auto is_refused = [](char32_t c) { return c != U'\n' && is_control(c); };
+  require(std::ranges::none_of(utf8::utf8to32(text), is_refused), Status::kBadRequest);
   return text;
 }
 
@@ -67,6 +75,7 @@ Json::Value write_note(Player& player, const Fields& data) {
   Player receiver = other_player(player, data.decimal("other_id"));
   const int paper = data.integer("type");
   require(player.tables().papers.contains(paper), Status::kBadRequest);
+  const std::string text = letter_text(data, "content");
   const int price = player.tables().papers.at(paper).diamonds;
   player.pay({.diamonds = price});
   if (price == 0) {
@@ -77,7 +86,7 @@ Json::Value write_note(Player& player, const Fields& data) {
     require(receiver.today().add(kStrangersNotesReceived) <= kStrangersNotesPerDay,
             Status::kCannotSend);
   }
-  send_note(player, receiver, paper, letter_text(data, "content"));
+  send_note(player, receiver, paper, text);
   // Residents answer in kind, or somebody playing alone could never gain charm.
   if (receiver.is_resident()) offer_note(receiver, player, paper);
   return player.reply();

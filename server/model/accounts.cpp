@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "server/model/Companion.h"
+#include "server/model/characters.h"
 #include "server/model/residents.h"
 #include "server/model/secrets.h"
 
@@ -28,13 +29,6 @@ std::string stored_guest_name(const std::string& device) {
 
 bool is_alphanumeric(const std::string& text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
-}
-
-/// Cc and Cf: characters that show nothing themselves, and some of them reorder or hide what stands
-/// around them.
-bool is_control_or_format(char32_t c) {
-  const auto category = u_charType(static_cast<UChar32>(c));
-  return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
 }
 
 /// A character that leaves the name as blank as a space would: white space; one drawn as if it

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "server/Server.h"
 #include "server/model/Player.h"
+#include "server/model/ServerOptions.h"
 
 namespace heartroom::server {
 

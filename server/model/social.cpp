@@ -8,12 +8,18 @@ namespace {
 
 constexpr int kMostFriends = 50;
 constexpr int kRequestsPerDay = 20;
+/// The messages list shows the newest 200, so the friend requests that one player receives are
+/// counted, and strangers cannot push out an acquaintance's request or his friends' gifts.
+constexpr int kRequestsReceivedPerDay = 50;
 
 // Daily tallies whose subject is the other player.
 constexpr char kFriendshipAsked[] = "friendship_asked";
 constexpr char kFlowerTo[] = "flower_to";
 constexpr char kFlowerFrom[] = "flower_from";
 constexpr char kEnergyTo[] = "energy_to";
+
+/// A daily tally of the receiver's.
+constexpr char kFriendRequestsReceived[] = "friend_requests_received";
 
 Json::Value ids_today(const Player& player, const char* what) {
   Json::Value ids(Json::arrayValue);
@@ -71,6 +77,11 @@ void ask_friendship(const Player& sender, const Player& receiver) {
   require_room_for_friendship(sender, receiver);
   require(sender.today().claim(kFriendshipAsked, receiver.id()), Status::kAlreadyAsked);
   require(sender.today().entries(kFriendshipAsked).size() <= kRequestsPerDay, Status::kAskedEnough);
+  // A resident befriends at once and keeps no messages.
+  if (!receiver.is_resident()) {
+    require(receiver.today().add(kFriendRequestsReceived) <= kRequestsReceivedPerDay,
+            Status::kCannotSend);
+  }
   send_message(sender, receiver, MessageType::kFriendRequest);
 }
 

@@ -96,6 +96,30 @@ TEST_F(Limits, FeedbackAndNotesOnTheFreePaperAreCountedByTheDay) {
       << "paper that costs diamonds is not counted";
 }
 
+TEST_F(Limits, NotesAndFeedbackRefuseEveryControlCharacterButTheLineFeed) {
+  const WireClient player = join();
+  const WireClient other = join();
+  // A refusal must leave the whole database as it was: no row, and nothing of the day's counts.
+  const auto send = [&](int command, const WireClient::Members& data, int status) {
+    return status == 0 ? player.send(command, data).status : refusal(player, command, data);
+  };
+  const struct {
+    std::string text;
+    int status;
+  } cases[] = {{"早安\n晚安\n", 0}, {"小墨\u2764\uFE0F", 0}, {"小\u200D墨", 0},
+               {"早\t安", 1005},    {"早安\r\n晚安", 1005},  {std::string(1000, '\x1B'), 1005},
+               {"早安\x7F", 1005},  {"早安\u0085", 1005},    {"\u009F", 1005}};
+  for (const auto& [text, status] : cases) {
+    EXPECT_EQ(send(403, {{"other_id", other.public_id()}, {"type", 1}, {"content", text}}, status),
+              status)
+        << text;
+    EXPECT_EQ(send(404, {{"suggest", text}}, status), status) << text;
+    if (status == 0) {
+      EXPECT_EQ(other.call(400, {{"type", 1}})[0]["content"], text);
+    }
+  }
+}
+
 TEST_F(Limits, LoginsKeepOnlyTheLatestReplacedSessions) {
   std::vector<WireClient> devices(20, stranger());
   for (WireClient& device : devices) {

@@ -137,6 +137,33 @@ TEST_F(Social, ABoxTakesFiftyNotesADayFromStrangersAndEveryNoteOfAFriend) {
   }
 }
 
+TEST_F(Social, APlayerReceivesFiftyFriendRequestsADayAndAResidentAny) {
+  // Not one of the first friends, so anybody may ask him.
+  const std::string resident = "100004";
+  const auto requests = [&] {
+    return std::ranges::count(ben.call(206), 1, [](auto& message) { return message["msg_type"]; });
+  };
+  const auto before = requests();
+  EXPECT_EQ(send(ann, ben.public_id(), 1).status, 0) << "an acquaintance asks first";
+  std::vector<WireClient> strangers;
+  for (int count = 0; count < 51; ++count) strangers.push_back(join({.level = 8}));
+  for (std::size_t sent = 0; sent < strangers.size(); ++sent) {
+    const WireClient::Members ask = {{"other_id", ben.public_id()}, {"msg_type", 1}};
+    const WireClient& from = strangers[sent];
+    EXPECT_EQ(sent < 49 ? from.send(209, ask).status : refusal(from, 209, ask),
+              sent < 49 ? 0 : 7013)
+        << "request " << sent + 2;
+    EXPECT_EQ(send(from, resident, 1).status, 0) << "a resident befriends anybody";
+  }
+  EXPECT_EQ(requests(), before + 50);
+  EXPECT_EQ(std::ranges::count(ben.call(206), ann.public_id(),
+                               [](auto& message) { return message["sender"]; }),
+            1);
+
+  now += kDay;
+  EXPECT_EQ(send(strangers.back(), ben.public_id(), 1).status, 0);
+}
+
 TEST_F(Social, FlowersStopAtTheCountsThatEarnARewardEach) {
   EXPECT_EQ(refusal(ann, 210), 7032);
   EXPECT_EQ(refusal(ann, 211), 7033);
