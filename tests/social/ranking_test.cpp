@@ -14,7 +14,7 @@ using Ranking = SocialJourney;
 
 TEST_P(RankingAtWidth, BothListsArePagedAndLeadToANote) {
   auto account = account_at_level(kSocialLevel);
-  account.nickname = "WanderWomble";
+  account.nickname = kLongestNickname;
   const int id = game.add_account(account);
   game.database().run("UPDATE players SET best_score = 25, charm = 999 WHERE id = ?", id);
   game.log_in(width());
