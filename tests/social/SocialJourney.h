@@ -15,6 +15,8 @@
 namespace heartroom {
 
 inline constexpr int kSocialLevel = 8;
+/// As long as a nickname may be: ten Chinese characters.
+inline constexpr char kLongestNickname[] = "星河漫步的溫柔小白兔";
 inline constexpr Spot kNeighboursTab{-196, 0.8};
 inline constexpr Spot kFriendsTab{-24, 0.8};
 inline constexpr Spot kMessagesTab{148, 0.8};
@@ -73,6 +75,18 @@ class SocialSteps : public Fixture {
   }
 
   const std::string& sent(int command) { return player_.wire().last(command).data; }
+
+  /// The labels on show whose text starts with `start`.
+  std::vector<Label*> labels_starting(const std::string& start) {
+    std::vector<Label*> found;
+    for (Node* node : player_.find_all([&](Node& candidate) {
+           const auto* label = dynamic_cast<Label*>(&candidate);
+           return label && label->is_shown() && label->text().starts_with(start);
+         })) {
+      found.push_back(static_cast<Label*>(node));
+    }
+    return found;
+  }
 
  private:
   Player& player_ = this->game;

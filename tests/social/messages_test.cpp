@@ -1,4 +1,5 @@
 #include "tests/social/SocialJourney.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
@@ -68,6 +69,32 @@ TEST_P(Messages, NineAreAcceptedReadAndDeletedAcrossTwoPages) {
   EXPECT_EQ(game.database().number("SELECT count(*) FROM messages"), 8);
   EXPECT_TRUE(game.shows_text("1 / 1"));
   EXPECT_EQ(from_top("hy_xinxikuang_normal.png").size(), 8u);
+}
+
+TEST_P(Messages, EveryKindFitsBesideItsDateWithTheLongestNickname) {
+  id_ = game.log_in(account_at_level(kSocialLevel), width());
+  game.database().run("UPDATE players SET nickname = ? WHERE id = ?", kLongestNickname, kFriend);
+  open_neighbours();
+  game.database().run("DELETE FROM messages");
+  for (int type = 6; type >= 1; --type) send(type, kFriend);
+  open_messages();
+  game.screenshot("messages-longest-nickname");
+
+  const std::vector<Label*> texts = labels_starting(kLongestNickname);
+  ASSERT_EQ(texts.size(), 6u);
+  for (Label* text : texts) {
+    SCOPED_TRACE(text->text());
+    const Node& row = *text->parent();
+    const std::vector<Node*> others = game.find_all([&](Node& node) {
+      return node.parent() == &row && &node != text && dynamic_cast<Label*>(&node);
+    });
+    ASSERT_EQ(others.size(), 1u);
+    const Rect column = text->window_bounds();
+    EXPECT_LT(column.right(), others.front()->window_bounds().x);
+    EXPECT_LT(column.height, row.window_bounds().height / 2) << "one line";
+    EXPECT_GE(text->style().size * text->scale_y(), kLeastFittedTextSize);
+  }
+  EXPECT_TRUE(game.shows_text(std::string(kLongestNickname) + "來陪主人的偶霸玩了~"));
 }
 
 TEST_P(Messages, TheRowsAnswerAfterAnUnknownTypeOrAPageTurnMidTap) {

@@ -6,6 +6,7 @@
 #include "social/search/search_range.h"
 #include "social/show_off/LYXiuNanChongLayer.h"
 #include "tests/social/SocialJourney.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
@@ -89,6 +90,29 @@ TEST_P(NeighboursAtWidth, AStrangerIsFoundBefriendedAndGivenEnergyOnce) {
   game.run_for(0.5f);
   game.press_back();
   game.wait_for_hub();
+}
+
+TEST_P(NeighboursAtWidth, TheLongestNicknameKeepsToItsColumn) {
+  game.log_in(account_at_level(kSocialLevel), width());
+  game.database().run("UPDATE players SET nickname = ? WHERE id = ?", kLongestNickname,
+                      kFirstFriend);
+  open_neighbours();
+  open_friends();
+  game.screenshot("friends-longest-nickname");
+
+  const std::vector<Label*> names = labels_starting("星河漫步");
+  ASSERT_EQ(names.size(), 1u);
+  const Label& name = *names.front();
+  EXPECT_TRUE(name.text().ends_with("…")) << name.text();
+  const Rect column = name.window_bounds();
+  const Node* flowers = nullptr;
+  for (Node* picture : game.find_pictures("hy_flowerBg.png")) {
+    if (picture->parent() == name.parent()) flowers = picture;
+  }
+  ASSERT_TRUE(flowers);
+  EXPECT_LT(column.right(), flowers->window_bounds().x);
+  EXPECT_LT(column.height, 35.0f) << "one line";
+  EXPECT_GE(name.style().size * name.scale_y(), kLeastFittedTextSize);
 }
 
 TEST_F(Neighbours, AFlowerThatFailsCanBeGivenAgain) {

@@ -14,7 +14,7 @@ using Ranking = SocialJourney;
 
 TEST_P(RankingAtWidth, BothListsArePagedAndLeadToANote) {
   auto account = account_at_level(kSocialLevel);
-  account.nickname = "WanderWomble";
+  account.nickname = kLongestNickname;
   const int id = game.add_account(account);
   game.database().run("UPDATE players SET best_score = 25, charm = 999 WHERE id = ?", id);
   game.log_in(width());
@@ -43,6 +43,30 @@ TEST_P(RankingAtWidth, BothListsArePagedAndLeadToANote) {
   EXPECT_THAT(sent(403), HasSubstr("\"other_id\":\"100007\""));
   game.tap(Spot{0, 0.05});
   EXPECT_FALSE(game.find<LYPaiHangLayer>());
+}
+
+TEST_F(Ranking, TheFirstTapAfterTypingDoesWhatItLandsOn) {
+  game.log_in(account_at_level(kSocialLevel));
+  press("c_paihang_normail.png");
+  struct Case {
+    const char* paper;
+    const char* sent_type;
+  };
+  for (const Case& note : {Case{nullptr, "\"type\":1"}, Case{"zt_icon_2.png", "\"type\":2"}}) {
+    SCOPED_TRACE(note.sent_type);
+    game.wire().forget_requests();
+    game.tap(*from_top("ph_zhitiao_normal.png").at(0));
+    type_note("hello");
+    if (note.paper) {
+      game.tap_picture(note.paper);
+      EXPECT_TRUE(game.shows_picture("zt_type_2.png"));
+    }
+    game.tap_picture("zt_send_normal.png");
+    game.settle();
+    EXPECT_EQ(game.wire().count(403), 1);
+    EXPECT_THAT(sent(403), HasSubstr(note.sent_type));
+    EXPECT_FALSE(game.find<LYPrvLetter>());
+  }
 }
 
 TEST_F(Ranking, AFailedOrEmptyListLeadsNowhere) {

@@ -9,6 +9,7 @@
 #include "utils/TKAppUtils.h"
 #include "widgets/GWLoading.h"
 #include "widgets/box_parts.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
@@ -24,7 +25,10 @@ constexpr Spot kLeftArrow{-160, 0.132};
 constexpr Spot kRightArrow{160, 0.132};
 constexpr Spot kFirstRow{-3.9, 0.68};
 constexpr double kRowPitch = 0.06875;
-constexpr float kRowTextWidth = 400;
+/// The text starts where a box of this width, centred on the row, would start.
+constexpr float kRowTextBoxWidth = 400;
+/// Between the text and the date.
+constexpr float kDateGap = 12;
 constexpr float kPressSeconds = 0.2f;
 constexpr Colour kInk{74, 37, 72};
 constexpr Colour kHeadingInk{185, 62, 116};
@@ -48,17 +52,16 @@ Ref<Sprite> state_icon(LYMESSAGE_OPERATION state) {
 }
 
 void fill_row(Node& row, const LYMessageItem& message) {
-  const auto wording = wording_of(message);
-  row.add(Label::create(wording ? wording->row : "", {.font = kUiFont,
-                                                      .size = 30,
-                                                      .colour = kInk,
-                                                      .box = {kRowTextWidth, row.height()},
-                                                      .align = Align::kLeft,
-                                                      .vertical_align = VerticalAlign::kCentre}),
-          {.at = row.size().at(0.5, 0.46), .z = 1});
   row.add(state_icon(message.getOpera()), {.at = row.size().at(0.07, 0.5), .z = 1});
-  row.add(ui_label(month_and_day(message.getDate()), 24, kInk),
-          {.at = row.size().at(0.94, 0.46), .z = 1, .anchor = kMiddleRight});
+  const Node* date = row.add(ui_label(month_and_day(message.getDate()), 24, kInk),
+                             {.at = row.size().at(0.94, 0.46), .z = 1, .anchor = kMiddleRight});
+  const auto wording = wording_of(message);
+  if (!wording) return;
+  // A long nickname would wrap the text onto a second line and into the date.
+  const Point start = row.size().at(0.5, 0.46) - Point{kRowTextBoxWidth / 2, 0};
+  const float room = date->bounds().x - kDateGap - start.x;
+  fit_text(*row.add(ui_label("", 30, kInk), {.at = start, .z = 1, .anchor = kMiddleLeft}),
+           wording->row, wording->sender, room);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "social/friends/gifts.h"
 #include "social/mail/LYPrvLetter.h"
 #include "widgets/box_parts.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
@@ -18,7 +19,8 @@ constexpr Point kLevel{-89, -22};
 constexpr Point kVipGrade{-2, -22};
 constexpr Point kGradeNumberOffset{21, 0};
 constexpr Point kButton{89, -22};
-constexpr Size kNameBox{125, 35};
+/// The name's column, between the gender and the flowers.
+constexpr float kNameWidth = 125;
 
 Colour friend_name_colour(int vip_grade) {
   switch (vip_grade) {
@@ -36,13 +38,9 @@ Colour friend_name_colour(int vip_grade) {
 PlayerCell::PlayerCell(int index, const Ref<LYShower>& record, Colour name_colour)
     : index_(index), record_(record) {
   add(Sprite::create(gender_picture(record->getGender())), {.at = kGender, .scale = 0.5f});
-  add(Label::create(record->getNickname(), {.font = kUiFont,
-                                            .size = 24,
-                                            .colour = name_colour,
-                                            .box = kNameBox,
-                                            .align = Align::kLeft,
-                                            .vertical_align = VerticalAlign::kCentre}),
-      {.at = kName});
+  fit_text(*add(ui_label("", 24, name_colour),
+                {.at = kName - Point{kNameWidth / 2, 0}, .anchor = kMiddleLeft}),
+           "%s", record->getNickname(), kNameWidth);
   add(Sprite::create("pic/haoyou/hy_flowerBg.png"), {.at = kFlowers});
   add(ui_label(flowers_received_text(*record), 24), {.at = kFlowerCount});
   add_grade("pic/choose/xiangqing/lv.png", kLevel, record->getLevel());

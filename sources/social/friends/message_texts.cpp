@@ -34,8 +34,8 @@ std::optional<MessageWording> wording_of(const LYMessageItem& message) {
   if (kind == std::end(kKinds)) return std::nullopt;
   const std::string& name =
       message.getSender_name().empty() ? message.getSender() : message.getSender_name();
-  return MessageWording{TKAppUtils::fill_placeholder(kind->row, name),
-                        TKAppUtils::fill_placeholder(kind->question, name), kind->buttons};
+  return MessageWording{kind->row, name, TKAppUtils::fill_placeholder(kind->question, name),
+                        kind->buttons};
 }
 
 std::string month_and_day(const std::string& date) {

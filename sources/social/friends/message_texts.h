@@ -11,7 +11,10 @@
 namespace heartroom {
 
 struct MessageWording {
-  std::string row;
+  /// The row's text, with "%s" where the sender's name goes.
+  const char* row;
+  /// The nickname, or the id of a sender without one.
+  std::string sender;
   std::string question;
   GW_BUTTON_TYPE buttons;
 };

@@ -1,8 +1,7 @@
 #include "social/ranking/ph_OneLine.h"
 
-#include <algorithm>
-
 #include "widgets/box_parts.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
@@ -42,8 +41,7 @@ void ph_OneLine::setupView(int rank, const LYPaihangItem* record, RankingKind ki
   if (!record) return;
   player_id_ = record->getUserid();
   rank_->set_text(has_medal ? "" : std::to_string(rank));
-  nickname_->set_text(record->getNickName());
-  nickname_->set_scale(kNicknameWidth / std::max(nickname_->width(), kNicknameWidth));
+  fit_text(*nickname_, "%s", record->getNickName(), kNicknameWidth);
   score_->set_text(
       std::to_string(kind == RankingKind::kIntellect ? record->getZhiLi() : record->getMeiLi()));
 }
