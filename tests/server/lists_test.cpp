@@ -146,13 +146,15 @@ TEST_F(Lists, ASearchFindsAnyPartOfANicknameAndFollowsARename) {
   const WireClient ming = join({.nickname = "小明"});
   const WireClient reversed = join({.nickname = "明小"});
   const WireClient wang = join({.nickname = "王小明"});
+  const WireClient quoted = join({.nickname = "他說\"好 OR *"});
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"小明", {ming.user_id, wang.user_id}},
       {"明小", {reversed.user_id}},
       {"王小明", {wang.user_id}},
       {"明", {ming.user_id, reversed.user_id, wang.user_id}},
       {"小明王", {}},
-      {"大明", {}}};
+      {"大明", {}},
+      {"說\"好 OR *", {quoted.user_id}}};
   for (const auto& [nickname, expected] : cases) {
     EXPECT_THAT(found({{"nickname", nickname}}), UnorderedElementsAreArray(expected)) << nickname;
   }
