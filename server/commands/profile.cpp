@@ -193,7 +193,7 @@ std::size_t characters_in(std::string_view text) {
 
 /// A page of the players that a search may show, with ids below `below`: those whose nicknames
 /// hold the one wanted (from three characters on, all of them; else those who hold its character
-/// or its pair), else those of the area wanted, else those of the star sign wanted, else everybody.
+/// or its pair), else those of the area wanted, else those of the star sign wanted, else all.
 std::vector<int> candidates(Database& db, const Wanted& wanted, int below) {
   if (characters_in(wanted.nickname) >= kTrigram) {
     // The nickname as one quoted phrase: its runs of three, side by side.

@@ -257,8 +257,8 @@ CREATE INDEX profiles_by_constellation ON profiles (constellation);
     // A search shows only players with a nickname and a companion, so only they are its
     // candidates, and only their nicknames are indexed (the characters and pairs above serve a
     // search by one or two characters): guests who never choose a companion fill none of its
-    // windows. A profile is made with its player, before any companion, and a player
-    // keeps his nickname and companions once he has them.
+    // windows. A profile is made with its player, before any companion, and a player keeps his
+    // nickname and companions once he has them.
     {3, R"(
 ALTER TABLE profiles ADD COLUMN findable INTEGER NOT NULL DEFAULT 0;
 UPDATE profiles SET findable = 1
