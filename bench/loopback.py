@@ -90,9 +90,11 @@ class Peer:
         self.session_id = reply["result"]["session_id"]
         return None
 
-    def log_in_as_guest(self, device):
+    def log_in_as_guest(self, device, nickname=""):
+        """Named, when a nickname is given, as the name screen names a new guest."""
         self.send(908, {"custom_id": device, "account": device, "password": ""})
-        reply = self.send(904, {"account": device, "nickname": "", "gender": 0, "netid": 1})
+        reply = self.send(904, {"account": device, "nickname": nickname,
+                                "gender": 1 if nickname else 0, "netid": 1})
         self.user_id = reply["result"]["user_id"]
         self.session_id = reply["result"]["session_id"]
 
@@ -162,17 +164,19 @@ def world_account(number):
     return f"player{number:06}"
 
 
-def make_world(data_dir, players, level=8, beside=BUILT_SERVER, oldest=None):
+def make_world(data_dir, players, level=8, beside=BUILT_SERVER, oldest=None, nicknames=None):
     """Fills an empty data folder with `players` registered players from `level` up, named by
     world_account, all with PASSWORD, by the heartroom-world beside the server `beside`, or else
     by this tree's build; returns what heartroom-world says. Given the `oldest` server, the world
     keeps only what that one's schema has, as if it were stored by it, and a newer server upgrades
-    it as it starts."""
+    it as it starts. Given `nicknames`, each player's nickname is it and his number in seven
+    digits."""
     program = os.path.join(os.path.dirname(os.path.abspath(beside)), "heartroom-world")
     if not os.access(program, os.X_OK):
         program = os.path.join(os.path.dirname(BUILT_SERVER), "heartroom-world")
-    made = subprocess.run([program, "--players", str(players), "--level", str(level), data_dir],
-                          check=True, capture_output=True, text=True)
+    numbered = ["--numbered-nicknames", nicknames] if nicknames else []
+    made = subprocess.run([program, "--players", str(players), "--level", str(level), *numbered,
+                           data_dir], check=True, capture_output=True, text=True)
     if oldest:
         with tempfile.TemporaryDirectory(prefix="heartroom-empty.") as empty:
             with running(oldest, empty):
@@ -188,16 +192,34 @@ def schema_objects(database):
                 db.execute("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'")}
 
 
+def columns(db, table):
+    return [name for _, name, *_ in db.execute(f'PRAGMA table_info("{table}")')]
+
+
 def strip_to(database, model):
-    """Drops from `database` what the schema of `model` lacks, and gives it the model's version."""
+    """Drops from `database` what the schema of `model` lacks, its columns too, makes the
+    indexes, views and triggers that the model has and it lacks, and gives it the model's
+    version."""
     kept = schema_objects(model)
     with contextlib.closing(sqlite3.connect(model)) as db:
         (version,) = db.execute("PRAGMA user_version").fetchone()
+        kept_columns = {name: columns(db, name) for name, kind in kept.items() if kind == "table"}
+        made = {name: sql for name, sql in db.execute(
+            "SELECT name, sql FROM sqlite_schema WHERE type IN ('view', 'index', 'trigger') "
+            "AND sql NOT NULL ORDER BY type = 'trigger', type = 'index'")}
     with contextlib.closing(sqlite3.connect(database)) as db:
         for kinds in (("trigger", "view", "index"), ("table",)):
             for name, kind in schema_objects(database).items():
                 if name not in kept and kind in kinds:
                     db.execute(f'DROP {kind.upper()} IF EXISTS "{name}"')
+        for table, model_columns in kept_columns.items():
+            for column in columns(db, table):
+                if column not in model_columns:
+                    db.execute(f'ALTER TABLE "{table}" DROP COLUMN "{column}"')
+        present = schema_objects(database)
+        for name, sql in made.items():
+            if name not in present:
+                db.execute(sql)
         db.execute(f"PRAGMA user_version = {int(version)}")
         db.commit()
         db.execute("VACUUM")

@@ -108,11 +108,13 @@ class NicknameMaker {
   std::vector<std::string> hanzi_;
 };
 
-std::string account_name(int number) {
+std::string numbered(const std::string& prefix, int digits, int number) {
   std::ostringstream name;
-  name << "player" << std::setw(6) << std::setfill('0') << number;
+  name << prefix << std::setw(digits) << std::setfill('0') << number;
   return name.str();
 }
+
+std::string account_name(int number) { return numbered("player", 6, number); }
 
 /// What a world of players spreads over: levels, companions, profiles and scores.
 class Spread {
@@ -186,6 +188,8 @@ struct Options {
   int players = 1000;
   int least_level = kSocialLevel;
   std::uint32_t seed = 1;
+  /// Names every player by this and his number in seven digits, in place of a made-up nickname.
+  std::string numbered_nicknames;
   std::string res_dir;
   std::string data_dir;
 };
@@ -233,7 +237,9 @@ void make_world(const Options& options) {
     for (int number = first; number < first + kBatch && number <= options.players; ++number) {
       AccountSeed seed{.name = account_name(number), .password = kPassword};
       seed.level = spread.level();
-      seed.nickname = nicknames.next();
+      seed.nickname = options.numbered_nicknames.empty()
+                          ? nicknames.next()
+                          : numbered(options.numbered_nicknames, 7, number);
       seed.coins = spread.roll(100000);
       seed.diamonds = spread.roll(2000);
       seed.companions = spread.companions(seed.level);
@@ -269,6 +275,9 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(1, 999999));
   app.add_option("--level", options.least_level, "The least level; most players are near it");
   app.add_option("--seed", options.seed, "Makes the same players again");
+  app.add_option("--numbered-nicknames", options.numbered_nicknames,
+                 "Names every player by this and his number in seven digits, such as 填充0000005")
+      ->type_name("PREFIX");
   app.add_option("--res-dir", options.res_dir, "The baked content")->type_name("DIR");
   app.add_option("DIR", options.data_dir, "A data folder without a database")->required();
   CLI11_PARSE(app, argc, argv);

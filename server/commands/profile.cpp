@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "server/commands/commands.h"
 #include "server/model/social.h"
@@ -37,10 +37,12 @@ Json::Value load_profile(const Player& player) {
 }
 
 void store_profile(const Player& player, const Json::Value& profile) {
-  player.db().run("REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", player.id(),
-                  profile["area"], profile["height"], profile["weight"], profile["birthday"],
-                  profile["age"], profile["constellation"], profile["marriage"],
-                  profile["ideal_type"], profile["personal_desc"]);
+  player.db().run(
+      "UPDATE profiles SET area = ?, height = ?, weight = ?, birthday = ?, age = ?, "
+      "constellation = ?, marriage = ?, ideal_type = ?, personal_desc = ? WHERE player_id = ?",
+      profile["area"], profile["height"], profile["weight"], profile["birthday"], profile["age"],
+      profile["constellation"], profile["marriage"], profile["ideal_type"],
+      profile["personal_desc"], player.id());
 }
 
 /// The first section is the photo, which the form never sends.
@@ -180,45 +182,62 @@ constexpr std::size_t kMostFound = 20;
 /// pages.
 constexpr int kCandidatesPerPage = 200;
 constexpr int kMostPages = 5;
+/// A part of a nickname this long or longer is looked up by its runs of three characters.
+constexpr std::size_t kTrigram = 3;
 
-/// A page of the players that a search looks at, with ids below `below`: those whose nicknames
-/// hold the first two characters of the one wanted, else those of the area wanted, else those of
-/// the star sign wanted, else everybody.
+/// Characters as SQLite counts them: the bytes that do not continue a character.
+std::size_t characters_in(std::string_view text) {
+  return std::ranges::count_if(
+      text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+/// A page of the players that a search may show, with ids below `below`: those whose nicknames
+/// hold the one wanted (from three characters on, all of them; else those who hold its character
+/// or its pair), else those of the area wanted, else those of the star sign wanted, else all.
 std::vector<int> candidates(Database& db, const Wanted& wanted, int below) {
+  if (characters_in(wanted.nickname) >= kTrigram) {
+    // The nickname as one quoted phrase: its runs of three, side by side.
+    return db.numbers(
+        "SELECT rowid FROM nickname_trigrams "
+        "WHERE nickname_trigrams MATCH '\"' || replace(?, '\"', '\"\"') || '\"' AND rowid < ? "
+        "ORDER BY rowid DESC LIMIT ?",
+        wanted.nickname, below, kCandidatesPerPage);
+  }
   if (!wanted.nickname.empty()) {
     return db.numbers(
-        "SELECT player_id FROM nickname_grams WHERE gram = substr(?, 1, 2) AND player_id < ? "
+        "SELECT player_id FROM nickname_grams WHERE gram = ? AND player_id < ? "
         "ORDER BY player_id DESC LIMIT ?",
         wanted.nickname, below, kCandidatesPerPage);
   }
   if (wanted.area != 0) {
     return db.numbers(
-        "SELECT player_id FROM profiles WHERE area = ? AND player_id < ? "
+        "SELECT player_id FROM profiles WHERE findable AND area = ? AND player_id < ? "
         "ORDER BY player_id DESC LIMIT ?",
         wanted.area, below, kCandidatesPerPage);
   }
   if (wanted.constellation != 0) {
     return db.numbers(
-        "SELECT player_id FROM profiles WHERE constellation = ? AND player_id < ? "
+        "SELECT player_id FROM profiles WHERE findable AND constellation = ? AND player_id < ? "
         "ORDER BY player_id DESC LIMIT ?",
         wanted.constellation, below, kCandidatesPerPage);
   }
-  return db.numbers("SELECT id FROM players WHERE id < ? ORDER BY id DESC LIMIT ?", below,
-                    kCandidatesPerPage);
+  return db.numbers(
+      "SELECT player_id FROM profiles WHERE findable AND player_id < ? "
+      "ORDER BY player_id DESC LIMIT ?",
+      below, kCandidatesPerPage);
 }
 
-/// Those of the candidates who have a companion to show and match every condition, newest first.
+/// Those of the candidates who can be shown and match every condition, newest first.
 std::vector<int> matching(const Player& player, const Wanted& wanted,
                           const std::vector<int>& candidates) {
   // The cheap tests come first, and the ideal type is read only when one is wanted.
   return player.db().numbers(
       "SELECT players.id FROM json_each(?1) AS candidate "
       "JOIN players ON players.id = candidate.value JOIN profiles ON player_id = players.id "
-      "WHERE players.id != ?2 AND ?3 IN (0, gender) AND ?4 IN (0, marriage) AND ?5 IN (0, area) "
-      "AND ?6 IN (0, constellation) AND age BETWEEN ?7 AND ?8 AND height BETWEEN ?9 AND ?10 "
-      "AND weight BETWEEN ?11 AND ?12 AND instr(nickname, ?13) "
+      "WHERE findable AND players.id != ?2 AND ?3 IN (0, gender) AND ?4 IN (0, marriage) "
+      "AND ?5 IN (0, area) AND ?6 IN (0, constellation) AND age BETWEEN ?7 AND ?8 "
+      "AND height BETWEEN ?9 AND ?10 AND weight BETWEEN ?11 AND ?12 AND instr(nickname, ?13) "
       "AND (?14 = 0 OR EXISTS (SELECT 1 FROM json_each(ideal_type) WHERE value = ?14)) "
-      "AND EXISTS (SELECT 1 FROM companions WHERE companions.player_id = players.id) "
       "ORDER BY players.id DESC",
       json_text(array_of(candidates)), player.id(), wanted.gender, wanted.married, wanted.area,
       wanted.constellation, wanted.age.least, wanted.age.most, wanted.height.least,
@@ -226,15 +245,22 @@ std::vector<int> matching(const Player& player, const Wanted& wanted,
       wanted.ideal_type);
 }
 
-/// The newest players who match, however few or many the others are: past its pages a search
-/// stops, and may find fewer than it would have found among all.
+/// The player of the whole nickname wanted, if he matches, and then the newest others who match,
+/// however few or many the others are: past its pages a search stops, and may find fewer than it
+/// would have found among all.
 std::vector<int> matching_players(const Player& player, const Fields& data) {
   const Wanted wanted(player.tables().profile, data);
-  std::vector<int> found;
+  // Nicknames are unique, so at most one holds the whole of it.
+  std::vector<int> found =
+      matching(player, wanted,
+               player.db().numbers("SELECT id FROM players WHERE nickname = ?", wanted.nickname));
+  const int named = found.empty() ? 0 : found.front();
   int below = std::numeric_limits<int>::max();
   for (int page = 0; page < kMostPages && found.size() < kMostFound; ++page) {
     const std::vector<int> ids = candidates(player.db(), wanted, below);
-    std::ranges::copy(matching(player, wanted, ids), std::back_inserter(found));
+    for (const int id : matching(player, wanted, ids)) {
+      if (id != named) found.push_back(id);
+    }
     if (static_cast<int>(ids.size()) < kCandidatesPerPage) break;
     below = ids.back();
   }

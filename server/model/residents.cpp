@@ -39,9 +39,11 @@ void settle(World& world, int id, const Json::Value& row) {
       "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
       id, row["nickname"], row["gender"], row["level"], row["best_score"], row["charm"],
       row["pet_id"]);
-  world.db.run("INSERT INTO profiles VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, '')", id, row["area"],
-               row["height"], row["weight"], row["age"], row["constellation"], row["marriage"],
-               json_text(row["ideal_type"]));
+  world.db.run(
+      "INSERT INTO profiles (player_id, area, height, weight, age, constellation, marriage, "
+      "ideal_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+      id, row["area"], row["height"], row["weight"], row["age"], row["constellation"],
+      row["marriage"], json_text(row["ideal_type"]));
 
   Player resident(world, id);
   const std::vector<int> outfit = choose_outfit(resident);

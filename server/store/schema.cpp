@@ -253,12 +253,68 @@ CREATE TABLE usual_places (
 CREATE INDEX profiles_by_area ON profiles (area);
 CREATE INDEX profiles_by_constellation ON profiles (constellation);
 )"},
+
+    // A search shows only players with a nickname and a companion, so only they are its
+    // candidates, and only their nicknames are indexed (the characters and pairs above serve a
+    // search by one or two characters): guests who never choose a companion fill none of its
+    // windows. A profile is made with its player, before any companion, and a player keeps his
+    // nickname and companions once he has them.
+    {3, R"(
+ALTER TABLE profiles ADD COLUMN findable INTEGER NOT NULL DEFAULT 0;
+UPDATE profiles SET findable = 1
+  WHERE player_id IN (SELECT id FROM players WHERE nickname NOT NULL)
+    AND player_id IN (SELECT player_id FROM companions);
+DROP INDEX profiles_by_area;
+DROP INDEX profiles_by_constellation;
+CREATE INDEX findable_profiles ON profiles (player_id) WHERE findable;
+CREATE INDEX findable_by_area ON profiles (area) WHERE findable;
+CREATE INDEX findable_by_constellation ON profiles (constellation) WHERE findable;
+CREATE TRIGGER found_with_companion AFTER INSERT ON companions BEGIN
+  UPDATE profiles SET findable = 1 WHERE player_id = new.player_id AND NOT findable
+    AND (SELECT nickname FROM players WHERE id = new.player_id) NOT NULL;
+END;
+CREATE TRIGGER found_when_named AFTER UPDATE OF nickname ON players
+  WHEN old.nickname IS NULL AND new.nickname NOT NULL BEGIN
+  UPDATE profiles SET findable = 1 WHERE player_id = new.id AND NOT findable
+    AND EXISTS (SELECT 1 FROM companions WHERE player_id = new.id);
+END;
+
+-- Every run of three characters in the nickname of each findable player, so that a search by
+-- three characters or more finds whoever holds them, wherever he stands in the world. The ids are
+-- the players'; the nicknames themselves stay in players.
+CREATE VIRTUAL TABLE nickname_trigrams USING fts5(
+  nickname, content = '', tokenize = 'trigram case_sensitive 1');
+INSERT INTO nickname_trigrams (rowid, nickname)
+  SELECT id, nickname FROM players JOIN profiles ON player_id = id WHERE findable;
+DELETE FROM nickname_grams WHERE player_id NOT IN (SELECT player_id FROM profiles WHERE findable);
+DROP TRIGGER nickname_given;
+DROP TRIGGER nickname_changed;
+CREATE TRIGGER nickname_found AFTER UPDATE OF findable ON profiles
+  WHEN new.findable AND NOT old.findable BEGIN
+  INSERT OR IGNORE INTO nickname_grams
+    SELECT gram, player_id FROM grams_of_nicknames WHERE player_id = new.player_id;
+  INSERT INTO nickname_trigrams (rowid, nickname)
+    SELECT id, nickname FROM players WHERE id = new.player_id;
+END;
+-- A player named for the first time is found by found_when_named, if at all.
+CREATE TRIGGER found_renamed AFTER UPDATE OF nickname ON players
+  WHEN old.nickname NOT NULL AND old.nickname IS NOT new.nickname
+    AND (SELECT findable FROM profiles WHERE player_id = new.id) BEGIN
+  DELETE FROM nickname_grams WHERE player_id = old.id;
+  INSERT OR IGNORE INTO nickname_grams
+    SELECT gram, player_id FROM grams_of_nicknames WHERE player_id = new.id;
+  INSERT INTO nickname_trigrams (nickname_trigrams, rowid, nickname)
+    VALUES ('delete', old.id, old.nickname);
+  INSERT INTO nickname_trigrams (rowid, nickname) VALUES (new.id, new.nickname);
+END;
+)"},
 };
 
 constexpr int kVersion = std::end(kSteps)[-1].version;
 
 /// PRAGMA takes no parameters.
-constexpr Sql kVersionMarks[] = {"PRAGMA user_version = 1", "PRAGMA user_version = 2"};
+constexpr Sql kVersionMarks[] = {"PRAGMA user_version = 1", "PRAGMA user_version = 2",
+                                 "PRAGMA user_version = 3"};
 static_assert(std::size(kVersionMarks) == kVersion, "each version needs its mark");
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAreArray;
 
@@ -31,6 +33,22 @@ class Lists : public ServerTest {
         "INSERT INTO companions (player_id, pet_id, mood, mood_at) "
         "SELECT id, 101, 60, 0 FROM players WHERE id >= ?",
         first);
+    return db.numbers("SELECT id FROM players WHERE id >= ? ORDER BY id", first);
+  }
+
+  /// Guests who leave before they choose a companion, as many as a test needs, each with the
+  /// profile that every account gets; named, when `named` is given, by it and their id, as a login
+  /// names them. Returns their ids.
+  std::vector<int> guests(int count, const std::string& named = "") {
+    const int first = db.number("SELECT max(id) + 1 FROM players");
+    db.run(
+        "WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
+        "INSERT INTO players (id, account, energy_at) SELECT i, 'guest' || i, 0 FROM n",
+        first, count);
+    db.run("INSERT INTO profiles (player_id, age) SELECT id, 20 FROM players WHERE id >= ?", first);
+    if (!named.empty()) {
+      db.run("UPDATE players SET nickname = ? || id, gender = 1 WHERE id >= ?", named, first);
+    }
     return db.numbers("SELECT id FROM players WHERE id >= ? ORDER BY id", first);
   }
 
@@ -128,19 +146,71 @@ TEST_F(Lists, ASearchFindsAnyPartOfANicknameAndFollowsARename) {
   const WireClient ming = join({.nickname = "小明"});
   const WireClient reversed = join({.nickname = "明小"});
   const WireClient wang = join({.nickname = "王小明"});
+  const WireClient quoted = join({.nickname = "他說\"好 OR *"});
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"小明", {ming.user_id, wang.user_id}},
       {"明小", {reversed.user_id}},
       {"王小明", {wang.user_id}},
       {"明", {ming.user_id, reversed.user_id, wang.user_id}},
       {"小明王", {}},
-      {"大明", {}}};
+      {"大明", {}},
+      {"說\"好 OR *", {quoted.user_id}}};
   for (const auto& [nickname, expected] : cases) {
     EXPECT_THAT(found({{"nickname", nickname}}), UnorderedElementsAreArray(expected)) << nickname;
   }
   db.run("UPDATE players SET nickname = '大明' WHERE id = ?", ming.user_id);
-  EXPECT_THAT(found({{"nickname", "小明"}}), ElementsAreArray({wang.user_id}));
-  EXPECT_THAT(found({{"nickname", "大明"}}), ElementsAreArray({ming.user_id}));
+  db.run("UPDATE players SET nickname = '李小明' WHERE id = ?", wang.user_id);
+  const std::pair<const char*, std::vector<int>> renamed[] = {{"小明", {wang.user_id}},
+                                                              {"大明", {ming.user_id}},
+                                                              {"王小明", {}},
+                                                              {"李小明", {wang.user_id}}};
+  for (const auto& [nickname, expected] : renamed) {
+    EXPECT_THAT(found({{"nickname", nickname}}), UnorderedElementsAreArray(expected)) << nickname;
+  }
+}
+
+TEST_F(Lists, GuestsWithoutACompanionTakeNoPlaceInASearchUntilTheyChooseOne) {
+  const std::vector<int> shown = crowd(30, 8);
+  // With no condition, by a gender and by two characters of a name.
+  const auto searches = [&] {
+    return std::vector{found({}), found({{"gender", 1}}), found({{"nickname", "眾1"}})};
+  };
+  const std::vector<std::vector<int>> before = searches();
+  EXPECT_THAT(before[0], ElementsAreArray(shown.end() - 20, shown.end()));
+
+  const std::vector<int> bare = guests(1000);
+  const std::vector<int> named = guests(1000, "眾1");
+  EXPECT_EQ(searches(), before);
+  EXPECT_THAT(found({{"nickname", "眾1" + std::to_string(named.back())}}), IsEmpty());
+
+  // A guest is shown once he has a nickname and a companion, whichever came first.
+  const auto choose_companion = [&](int id) {
+    db.run("INSERT INTO companions (player_id, pet_id, mood, mood_at) VALUES (?, 101, 60, 0)", id);
+  };
+  choose_companion(named.front());
+  choose_companion(bare.front());
+  db.run("UPDATE players SET nickname = '眾1新', gender = 1 WHERE id = ?", bare.front());
+  for (const std::vector<int>& found_ids : searches()) {
+    EXPECT_THAT(found_ids, IsSupersetOf({named.front(), bare.front()}));
+  }
+}
+
+TEST_F(Lists, ASearchFindsAWholeNameOrAPartOfThreeCharactersAmongAnyNumberOfNamesAlike) {
+  const WireClient alike = join({.nickname = "眾1"});
+  const std::vector<int> newer = crowd(1200, 8);  // 眾 and their ids, which all begin with 1
+  const std::string oldest = std::to_string(newer.front());
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {"眾" + oldest, {newer.front()}},
+      {oldest, {newer.front()}},
+      {oldest.substr(1), {newer.front()}},
+  };
+  for (const auto& [nickname, expected] : cases) {
+    EXPECT_THAT(found({{"nickname", nickname}}), ElementsAreArray(expected)) << nickname;
+  }
+  // A whole name comes first, however many newer players hold it.
+  const std::vector<int> by_pair = found({{"nickname", "眾1"}});
+  EXPECT_THAT(by_pair, Contains(alike.user_id));
+  EXPECT_EQ(by_pair.size(), 20U);
 }
 
 TEST_F(Lists, ASearchFindsTheNewestTwentyAndLooksAtAThousandPlayersAtMost) {

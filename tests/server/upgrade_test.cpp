@@ -16,6 +16,7 @@ namespace heartroom::server {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 ServerOptions options_for(const TemporaryFolder& folder) {
@@ -42,9 +43,9 @@ TEST(Upgrade, AFirstReleaseDatabaseKeepsItsRowsAndGainsTheNewSchema) {
     settle_residents(world);
     old.run_script(R"(
       INSERT INTO players (id, account, nickname, level, best_score, shown_pet, energy_at)
-        VALUES (7, 'ming00', '小明', 9, 300, 101, 0), (8, 'low000', 'Low', 6, 500, 101, 0),
-               (9, 'newbie', NULL, 0, 0, 0, 0);
-      INSERT INTO profiles (player_id, age) VALUES (7, 30), (8, 30), (9, 0);
+        VALUES (7, 'ming00', '小明同學', 9, 300, 101, 0), (8, 'low000', 'Low', 6, 500, 101, 0),
+               (9, 'newbie', NULL, 0, 0, 0, 0), (10, 'guest0', '小明二', 0, 0, 0, 0);
+      INSERT INTO profiles (player_id, age) VALUES (7, 30), (8, 30), (9, 0), (10, 30);
       INSERT INTO companions (player_id, pet_id, mood, mood_at) VALUES (7, 101, 60, 0),
                                                                    (8, 101, 60, 0);
     )");
@@ -56,9 +57,9 @@ TEST(Upgrade, AFirstReleaseDatabaseKeepsItsRowsAndGainsTheNewSchema) {
   asker.log_in("asker0", "opensesame");
 
   Database db(path);
-  EXPECT_EQ(db.number("PRAGMA user_version"), 2);
-  EXPECT_EQ(db.number("SELECT count(*) FROM players WHERE id IN (7, 8, 9)"), 3);
-  EXPECT_EQ(db.number("SELECT count(*) FROM profiles WHERE player_id IN (7, 8, 9)"), 3);
+  EXPECT_EQ(db.number("PRAGMA user_version"), 3);
+  EXPECT_EQ(db.number("SELECT count(*) FROM players WHERE id IN (7, 8, 9, 10)"), 4);
+  EXPECT_EQ(db.number("SELECT count(*) FROM profiles WHERE player_id IN (7, 8, 9, 10)"), 4);
 
   const Json::Value strangers = asker.call(202);
   std::vector<std::string> stranger_ids;
@@ -72,9 +73,14 @@ TEST(Upgrade, AFirstReleaseDatabaseKeepsItsRowsAndGainsTheNewSchema) {
   EXPECT_LT(place("8"), place("7"));
   EXPECT_NE(place("7"), ranked_ids.end());
   EXPECT_EQ(place("9"), ranked_ids.end());
-  const WireReply search = asker.send(
-      229, {{"condition", object({{"nickname", "小明"}, {"age", array_of(std::vector{30, 30})}})}});
-  EXPECT_TRUE(search.result["search_result"].isMember("7"));
+  // By a pair and by a run of three; the guest without a companion is indexed nowhere.
+  for (const char* nickname : {"小明", "明同學"}) {
+    const WireReply search = asker.send(
+        229,
+        {{"condition", object({{"nickname", nickname}, {"age", array_of(std::vector{30, 30})}})}});
+    EXPECT_THAT(search.result["search_result"].getMemberNames(), ElementsAre("7")) << nickname;
+  }
+  EXPECT_EQ(db.number("SELECT count(*) FROM nickname_grams WHERE player_id = 10"), 0);
 
   // Upgraded, it has the very schema that a new database gets.
   const TemporaryFolder fresh_folder;
