@@ -2,10 +2,13 @@
 from a chosen loopback address, a world of players made once and copied for each server, and the
 summing up of timings.
 
-Every connection goes to 127.0.0.1, from an address in 127.0.0.0/8, and every wait is bounded.
+Every connection goes to 127.0.0.1, from an address in 127.0.0.0/8, and every wait is bounded;
+but for a benchmark that makes a network namespace of its own for IPv6 (network_namespace), whose
+servers and clients then use only the addresses that it gave that namespace (use_hosts).
 """
 
 import contextlib
+import ipaddress
 import json
 import os
 import re
@@ -21,7 +24,11 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILT_SERVER = os.path.join(HERE, "..", "build", "bin", "heartroom-server")
+# Where the clients connect, and where the servers listen: use_hosts changes both.
 HOST = "127.0.0.1"
+LISTEN_HOST = HOST
+# The only addresses that a namespace of the benchmarks' may hold: those kept for documentation.
+DOCUMENTATION_RANGE = ipaddress.ip_network("2001:db8::/32")
 # The password of every account that the benchmarks make.
 PASSWORD = "opensesame"
 # As the game waits for a reply.
@@ -35,7 +42,7 @@ def post(port, source, command, data=None, user_id=0, session_id="", timeout=TIM
     One connection a request, as the game does."""
     fields = json.dumps(data or {}, separators=(",", ":"), ensure_ascii=False)
     body = f"cmd_id={command}&session_id={session_id}&user_id={user_id}&data={fields}\n".encode()
-    request = (f"POST /game HTTP/1.1\r\nHost: {HOST}:{port}\r\n"
+    request = (f"POST /game HTTP/1.1\r\nHost: {authority(HOST, port)}\r\n"
                "Content-Type: application/x-www-form-urlencoded\r\n"
                f"Content-Length: {len(body)}\r\n\r\n").encode() + body
     try:
@@ -50,6 +57,50 @@ def post(port, source, command, data=None, user_id=0, session_id="", timeout=TIM
         return json.loads(reply.partition(b"\r\n\r\n")[2])
     except ValueError:
         return None
+
+
+def authority(host, port):
+    """HOST:PORT, with an IPv6 host in brackets."""
+    return f"[{host}]:{port}" if ":" in host else f"{host}:{port}"
+
+
+def use_hosts(listen, connect):
+    """From now on servers listen at `listen` and clients connect to `connect`, such as "::" and
+    an address of a namespace's."""
+    global HOST, LISTEN_HOST
+    HOST, LISTEN_HOST = connect, listen
+
+
+def place_key(address):
+    """How the server names a peer in its counts and its usual places: an IPv4 address as it
+    stands, an IPv6 one by its /64."""
+    parsed = ipaddress.ip_address(address)
+    if parsed.version == 4:
+        return address
+    if parsed.ipv4_mapped:
+        return str(parsed.ipv4_mapped)
+    return f"{ipaddress.ip_network((parsed, 64), strict=False).network_address}/64"
+
+
+@contextlib.contextmanager
+def network_namespace(addresses):
+    """A network namespace of its own whose loopback holds `addresses`, all of them within
+    DOCUMENTATION_RANGE; yields its name, and deletes it at the end, on failure too. Needs root."""
+    if not all(ipaddress.ip_address(one) in DOCUMENTATION_RANGE for one in addresses):
+        sys.exit(f"a namespace of the benchmarks holds only addresses of {DOCUMENTATION_RANGE}")
+    name = f"heartroom-bench-{os.getpid()}"
+    subprocess.run(["ip", "netns", "add", name], check=True)
+    # A stop asked from outside ends here too, so that the namespace goes.
+    stopped = signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    try:
+        subprocess.run(["ip", "-n", name, "link", "set", "lo", "up"], check=True)
+        subprocess.run(["ip", "-n", name, "-batch", "-"], check=True, text=True,
+                       input="".join(f"address add {one}/128 dev lo nodad\n"
+                                     for one in addresses))
+        yield name
+    finally:
+        subprocess.run(["ip", "netns", "delete", name], check=True)
+        signal.signal(signal.SIGTERM, stopped)
 
 
 def status_of(reply):
@@ -131,10 +182,11 @@ def raise_open_file_limit(needed):
 
 @contextlib.contextmanager
 def running(binary, data_dir, *arguments, prefix=()):
-    """A server on a free port of 127.0.0.1, stopped at the end; yields its process and port.
+    """A server on a free port of LISTEN_HOST, stopped at the end; yields its process and port.
     `prefix` runs before it, such as prlimit."""
-    server = subprocess.Popen([*prefix, binary, "--listen", f"{HOST}:0", "--data-dir", data_dir,
-                               *arguments], stdout=subprocess.PIPE, text=True)
+    server = subprocess.Popen([*prefix, binary, "--listen", authority(LISTEN_HOST, 0),
+                               "--data-dir", data_dir, *arguments], stdout=subprocess.PIPE,
+                              text=True)
     try:
         line = server.stdout.readline()  # "Listening at http://127.0.0.1:PORT/select"
         found = re.search(r":(\d+)/select", line)

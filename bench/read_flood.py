@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Floods of reads that cost the server the most in a big world, beside honest play.
 
-    bench/read_flood.py [SERVER ...] [--scenario flood|given-up|all ...] [--players 100000]
+    bench/read_flood.py [SERVER ...] [--scenario flood|given-up|lists|all ...] [--players 100000]
 
 Each SERVER is a heartroom-server binary (build/bin/heartroom-server by default); give the old one
 first, and they take turns. A world of `--players` players from level 8 up is made once by
@@ -17,15 +17,30 @@ heartroom-world and copied for each server; every account below is one of its le
   the flood ends, the player asks for his ranking, the honest login begins and the player at
   127.0.0.2 asks for his own: each is timed until it is answered, asked again whenever the server
   closes it unanswered, for at most `--patience` seconds.
+- lists: `--list-addresses` addresses from 127.0.10.1 up, each logged in as a player of its own,
+  each keep 2 list requests running at once for `--list-seconds`, cycling strangers (202), a
+  search that matches nobody (229) and a ranking (230); they run in processes of their own, so
+  that the timings below are not theirs to wait for. Beside them, honest players ask for their
+  ranking at a player's pace: `--probes` players, each at an address of his own from 127.0.5.1
+  up, each every `--probe-pause` seconds, in turn, so that one of them asks every 0.2 s by
+  default. A server that orders commands by what each address used lately puts an address that
+  asks five rankings a second behind the flooders, each of which gets some 1/500 of the server,
+  as it should; so that pace is measured apart, as a row of its own: the player at 127.0.0.1
+  asking every 0.2 s, as in the flood above. And an honest login comes every 0.4 s, each to an
+  account of its own from an address of its own, as in the flood.
 
 Every connection goes to 127.0.0.1 from a loopback address, and every loop ends by itself.
 """
 
 import argparse
+import itertools
+import multiprocessing
 import tempfile
 import threading
 import time
 from collections import Counter
+
+from concurrent.futures import ThreadPoolExecutor
 
 import loopback
 from loopback import Peer, seconds
@@ -41,6 +56,12 @@ CONNECTIONS = 128
 RETRY_PAUSE = 0.05
 FLOODS = {202: {}, 229: {"search_type": 1, "condition": {"nickname": "无人之境"}}}
 RANKING = (230, {"ranklist_type": 1})
+# The lists that the addresses of the lists scenario cycle through, and their blocks of addresses.
+LISTS = [(202, {}), (229, FLOODS[229]), RANKING]
+LIST_BLOCK, PROBE_BLOCK = 10, 5
+LISTS_AT_ONCE = 2
+# Processes that send the lists: one Python process would make its own timings wait.
+LIST_PROCESSES = 4
 
 
 def flood(port, sources, command, end, give_up):
@@ -182,21 +203,141 @@ def after_given_up(port, options):
               else f"over {options.patience:.0f} s" for name in asks)]
 
 
+def send_lists(port, peers, start, end, results):
+    """In a process of its own: LISTS_AT_ONCE senders for each (address, user_id, session_id) of
+    `peers` cycle through LISTS from `start` until `end`; puts the statuses of the replies that
+    came before `end` in `results`."""
+    statuses, lock = Counter(), threading.Lock()
+
+    def send(address, user_id, session_id, first):
+        peer = Peer(port, address)
+        peer.user_id, peer.session_id = user_id, session_id
+        time.sleep(max(start - time.monotonic(), 0))
+        for command, data in itertools.islice(itertools.cycle(LISTS), first, None):
+            if time.monotonic() >= end:
+                return
+            reply = peer.send(command, data)
+            if time.monotonic() < end:
+                with lock:
+                    statuses[loopback.status_of(reply)] += 1
+            if not reply:
+                time.sleep(RETRY_PAUSE)
+
+    threads = [threading.Thread(target=send, args=(*peer, slot))
+               for peer in peers for slot in range(LISTS_AT_ONCE)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    results.put(dict(statuses))
+
+
+def logged_in_all(port, logins):
+    """Logs in each (address, account) of `logins`, some at once; the peers, in order."""
+    peers = [Peer(port, address) for address, _ in logins]
+
+    def log_in(index):
+        if failed := peers[index].log_in(logins[index][1], attempts=50):
+            raise SystemExit(f"{logins[index][1]} could not log in: {failed}")
+
+    with ThreadPoolExecutor(16) as pool:
+        list(pool.map(log_in, range(len(peers))))
+    return peers
+
+
+def beside_lists(port, options):
+    """Two rows of the lists' table, one for each pace of the ranking: what the flood got, the
+    ranking's times and the login's."""
+    cast = iter(options.lists_cast)
+    flooders = logged_in_all(port, [(loopback.address(LIST_BLOCK, n), next(cast))
+                                    for n in range(1, options.list_addresses + 1)])
+    probes = logged_in_all(port, [(loopback.address(PROBE_BLOCK, n), next(cast))
+                                  for n in range(1, options.probes + 1)])
+    player = logged_in(port, PLAYER_ADDRESS, next(cast))
+    start = time.monotonic() + 1
+    end = start + options.list_seconds
+    results = multiprocessing.get_context("fork").Queue()
+    senders = [multiprocessing.get_context("fork").Process(
+        target=send_lists, args=(port, [(peer.address, peer.user_id, peer.session_id)
+                                        for peer in flooders[part::LIST_PROCESSES]],
+                                 start, end, results)) for part in range(LIST_PROCESSES)]
+    for sender in senders:
+        sender.start()
+    # Measured once the flood is under way.
+    time.sleep(max(start + 0.5 - time.monotonic(), 0))
+    failures, lock = Counter(), threading.Lock()
+    checks = []
+    turns = itertools.cycle(probes)
+
+    def probe():
+        with lock:
+            peer = next(turns)
+        return status_failed(peer.send(*RANKING))
+
+    def log_in():
+        with lock:
+            honest_account = next(cast)
+            checks.append(None)
+            number = len(checks)
+        honest = Peer(port, loopback.address(HONEST_BLOCK, number))
+        failed = honest.log_in(honest_account)
+        checks[number - 1] = honest.step_seconds[907]
+        return failed
+
+    paced, one = every(options.probe_pause / options.probes, end, probe, failures,
+                       "the players' 230")
+    alone, other = every(0.2, end, lambda: status_failed(player.send(*RANKING)), failures,
+                         "the lone 230")
+    logins, third = every(0.4, end, log_in, failures, "login")
+    for thread in (one, other, third):
+        thread.join()
+    statuses = Counter()
+    for _ in senders:
+        statuses.update(results.get(timeout=loopback.TIMEOUT_SECONDS * 2))
+    for sender in senders:
+        sender.join()
+    answered = statuses.get(0, 0) + statuses.get(7003, 0)
+    shared = [seconds(loopback.median(logins)), seconds(max(logins, default=None)),
+              f"{sum(took <= 1 for took in logins)} of {len(logins)}",
+              seconds(max(filter(None, checks), default=None)),
+              f"{answered / options.list_seconds:,.0f}",
+              ", ".join(f"{count} × {status}" for status, count in statuses.most_common()),
+              dict(failures) or "none"]
+    return [[f"{options.probes} players, each every {options.probe_pause:g} s", *ranked(paced),
+             *shared],
+            ["1 player every 0.2 s", *ranked(alone), *shared]]
+
+
+def ranked(took):
+    """The median and the slowest of rankings, and how many came within 0.25 s."""
+    return [seconds(loopback.median(took)), seconds(max(took, default=None)),
+            f"{sum(duration <= 0.25 for duration in took)} of {len(took)}"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("servers", nargs="*", default=[loopback.BUILT_SERVER])
-    parser.add_argument("--scenario", choices=["flood", "given-up", "all"], action="append",
-                        help="may be given again; all by default")
+    parser.add_argument("--scenario", choices=["flood", "given-up", "lists", "all"],
+                        action="append", help="may be given again; all by default")
     parser.add_argument("--players", type=int, default=100_000)
     parser.add_argument("--seconds", type=float, default=10, help="that a flood lasts")
     parser.add_argument("--flooders", type=int, default=8, help="addresses that give up")
     parser.add_argument("--give-up", type=float, default=5, help="seconds, for given-up")
     parser.add_argument("--patience", type=float, default=120, help="seconds, for given-up")
+    parser.add_argument("--list-addresses", type=int, default=500, help="for lists")
+    parser.add_argument("--list-seconds", type=float, default=25, help="for lists")
+    parser.add_argument("--probes", type=int, default=10,
+                        help="players who ask for their ranking beside the lists")
+    parser.add_argument("--probe-pause", type=float, default=2,
+                        help="seconds between one player's rankings beside the lists")
     options = parser.parse_args()
     chosen = set(options.scenario or ["all"])
     if "all" in chosen:
-        chosen = {"flood", "given-up"}
-    loopback.raise_open_file_limit(CONNECTIONS * (options.flooders + 1) + 64)
+        chosen = {"flood", "given-up", "lists"}
+    if not 1 <= options.list_addresses <= 254 * (256 - LIST_BLOCK):
+        parser.error("--list-addresses is out of range")
+    loopback.raise_open_file_limit(max(CONNECTIONS * (options.flooders + 1),
+                                       options.list_addresses * LISTS_AT_ONCE) + 256)
 
     with tempfile.TemporaryDirectory(prefix="heartroom-world.") as world:
         print(f"Making a world of {options.players:,} players from level 8 up ...", flush=True)
@@ -204,8 +345,11 @@ def main():
                             oldest=options.servers[0])
         # The flooder, the player, the flooders who give up and the honest logins, all of level
         # 8, so that no check on levels makes a flood cheap.
-        options.cast = loopback.accounts_at(world, 8, 2 + options.flooders +
-                                            int(options.seconds / 0.4) + 1)
+        cast = 2 + options.flooders + int(options.seconds / 0.4) + 1
+        lists_cast = (options.list_addresses + options.probes + 1 +
+                      int(options.list_seconds / 0.4) + 1)
+        accounts = loopback.accounts_at(world, 8, cast + lists_cast)
+        options.cast, options.lists_cast = accounts[:cast], accounts[cast:]
         if "flood" in chosen:
             for command in FLOODS:
                 rows = []
@@ -230,6 +374,20 @@ def main():
                 "then, from the flood's end, until answered:",
                 ["server", "sent", "answered", "closed", "given up", "230", "login",
                  "flooder's 230"], rows)
+        if "lists" in chosen:
+            rows = []
+            for server in loopback.in_turns(options.servers):
+                with loopback.fresh_copy(world) as data, \
+                        loopback.running(server, data) as (_, port):
+                    rows += [[server, *row] for row in beside_lists(port, options)]
+            loopback.print_table(
+                f"{options.list_addresses} addresses, each with {LISTS_AT_ONCE} lists at once "
+                f"(202, 229 matching nobody, 230), for {options.list_seconds:g} s, among "
+                f"{options.players:,} players; beside them an honest player's 230, and a login "
+                "every 0.4 s",
+                ["server", "the 230 asked by", "230 median", "230 max", "within 0.25 s",
+                 "login median", "login max", "within 1 s", "its 907 max", "lists a second",
+                 "their statuses", "failures"], rows)
 
 
 if __name__ == "__main__":
