@@ -1,5 +1,8 @@
 #include "server/wire/HttpListener.h"
 
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -39,6 +42,15 @@ constexpr std::uint32_t kLongestHeader = 8 * 1024;
 constexpr int kMostHeaderLines = 64;
 constexpr unsigned kHttp11 = 11;
 constexpr std::size_t kDrainChunk = 16 * 1024;
+/// A reply that has not left the kernel's queue within the deadline, or this if it is shorter, has
+/// its connection reset, so that the kernel frees what it held of it.
+constexpr auto kLongestSending = std::chrono::seconds(30);
+/// How long the listener waits before it first looks again whether a written reply has left the
+/// kernel's queue, and at most between two looks. The wait doubles at each look: an ordinary peer
+/// takes the reply within a round trip or two, one that reads slowly frees its place at most this
+/// late.
+constexpr auto kFirstLook = std::chrono::milliseconds(1);
+constexpr auto kLongestLook = std::chrono::milliseconds(250);
 /// An accept that failed, say for want of descriptors, is tried again after this and not at once.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 /// Descriptors kept free of connections for what the process opens after the listener: the
@@ -70,6 +82,18 @@ bool ends_silently(const beast::error_code& error) {
   return error.category() != http::make_error_code(http::error::bad_target).category() ||
          error == http::error::end_of_stream || error == http::error::partial_message ||
          error == http::error::header_limit;
+}
+
+/// Whether all that was written on the socket, its end included, has reached the peer, which
+/// acknowledged it, or the peer has reset the connection: in either case the kernel holds nothing
+/// of it any more. True too where the system does not say.
+bool all_sent(tcp::socket& socket) {
+  int queued = 0;
+  if (::ioctl(socket.native_handle(), SIOCOUTQ, &queued) != 0 || queued <= 0) return true;
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  return ::getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+         info.tcpi_state == TCP_CLOSE;
 }
 
 /// Reads one request straight into the handler's form. The parser takes the header once it is
@@ -324,15 +348,47 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
     response_.content_length(reply.body.size());
     if (!reply.content_type.empty()) response_.set(http::field::content_type, reply.content_type);
     response_.body() = std::move(reply.body);
-    stream_.expires_after(listener_.limits.deadline);
+    const auto sending =
+        std::min<std::chrono::milliseconds>(listener_.limits.deadline, kLongestSending);
+    sent_by_ = std::chrono::steady_clock::now() + sending;
+    stream_.expires_after(sending);
+    // Until the reply has gone, closing resets the connection, so that the kernel drops what it
+    // still holds of it rather than go on sending it to a peer that does not read.
+    resets_on_close(true);
     http::async_write(stream_, response_,
                       [self = shared_from_this()](beast::error_code error, std::size_t) {
+                        // Past the deadline, the stream has closed the socket.
                         if (error) return;
                         self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
-                        if (!self->read_whole_) return self->drain();
-                        // Ends the watch, and with it the connection.
+                        if (!self->read_whole_) {
+                          self->resets_on_close(false);
+                          return self->drain();
+                        }
+                        // Ends the watch.
                         self->stream_.socket().cancel(error);
+                        self->wait_until_sent(kFirstLook);
                       });
+  }
+
+  /// Keeps the connection, and with it its place in its address's share, until the kernel has sent
+  /// the whole reply, then lets it go; past the deadline for sending, resets it.
+  void wait_until_sent(std::chrono::milliseconds pause) {
+    if (all_sent(stream_.socket())) return resets_on_close(false);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= sent_by_) {
+      beast::error_code error;
+      stream_.socket().close(error);
+      return;
+    }
+    look_.expires_at(std::min(now + pause, sent_by_));
+    look_.async_wait([self = shared_from_this(), pause](beast::error_code error) {
+      if (!error) self->wait_until_sent(std::min(pause * 2, kLongestLook));
+    });
+  }
+
+  void resets_on_close(bool resets) {
+    beast::error_code error;
+    stream_.socket().set_option(net::socket_base::linger(resets, 0), error);
   }
 
   /// Reads what the peer still sends after a refusal until it closes, within the deadline.
@@ -347,6 +403,8 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
   }
 
   beast::tcp_stream stream_;
+  net::steady_timer look_{stream_.get_executor()};
+  std::chrono::steady_clock::time_point sent_by_;
   Impl& listener_;
   beast::flat_buffer buffer_;
   RequestReader reader_;

@@ -40,9 +40,12 @@ struct HttpAnswer {
 
 /// What a slow or greedy peer may hold of the listener.
 struct HttpLimits {
-  /// From the connection's start to the request's last byte, and again for writing the reply.
+  /// From the connection's start to the request's last byte, and again, up to 30 s, for the reply
+  /// to reach the peer. A connection keeps its place until its reply has left the kernel's queue,
+  /// and one whose reply has not left it by then is reset, so that the kernel drops the rest.
   std::chrono::milliseconds deadline;
-  /// Open connections from one address; one more is closed as soon as it is accepted.
+  /// Open connections from one address, each until its reply has left; one more is closed as soon
+  /// as it is accepted.
   int connections_per_address;
   /// Open connections from every address together, closed likewise past it. The listener holds
   /// fewer if the process's limit of open files leaves less room beside what it holds already.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -73,6 +74,17 @@ class Peer {
       }
     } while (Clock::now() < end);
     return false;
+  }
+
+  /// Whether the server resets the connection within `wait`, rather than closing it in order or
+  /// keeping it open. The peer reads nothing meanwhile.
+  bool reset_within(std::chrono::milliseconds wait) const {
+    // Asking for no events still reports a hang-up or an error, but not the end of the reply.
+    pollfd hung_up{.fd = socket_, .events = 0};
+    if (::poll(&hung_up, 1, static_cast<int>(wait.count())) <= 0) return false;
+    int error = 0;
+    socklen_t size = sizeof error;
+    return ::getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == ECONNRESET;
   }
 
   /// All that the server sends before it closes the connection, or nothing if it keeps it open.

@@ -217,6 +217,74 @@ TEST_F(Lane, AnAddressWaitsItsTurnAndCommandsOfPeersThatHaveGoneAreDroppedUnrun)
       << "the two that nobody waits for any more were dropped";
 }
 
+/// A listener that lets an address hold one connection and answers a request for /long with as
+/// many bytes as its body asks for, any other as the server refuses a selection.
+class LongReplies : public testing::Test {
+ protected:
+  static constexpr auto kDeadline = 2s;
+  /// One that the kernel takes whole from the listener, and one that it has no room for.
+  static constexpr std::size_t kLengths[] = {std::size_t{256} << 10, std::size_t{16} << 20};
+
+  LongReplies() {
+    listener.emplace("127.0.0.1", 0,
+                     HttpLimits{.deadline = kDeadline,
+                                .connections_per_address = 1,
+                                .connections = 32,
+                                .longest_body = 1024,
+                                .hashing_threads = 1,
+                                .hashing_room = 1,
+                                .hashing_room_per_address = 1});
+    url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/select";
+    listener->start([](const HttpRequest& request) {
+      if (request.path == "/long") {
+        return HttpAnswer{
+            .reply = {.status = 200, .body = std::string(std::stoul(request.body), 'x')}};
+      }
+      return HttpAnswer{
+          .reply = {.status = 200, .content_type = "application/json", .body = kRefused}};
+    });
+  }
+
+  Peer asking_for(std::size_t length, const char* from = "127.0.0.1") const {
+    const std::string body = std::to_string(length);
+    Peer peer(url, from);
+    peer.send("POST /long HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+              body);
+    return peer;
+  }
+
+  static std::string reply_of(std::size_t length) {
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(length) +
+           "\r\n\r\n" + std::string(length, 'x');
+  }
+
+  std::optional<HttpListener> listener;
+  std::string url;
+};
+
+TEST_F(LongReplies, ArriveWhole) {
+  for (const std::size_t length : kLengths) {
+    EXPECT_TRUE(asking_for(length).reply() == reply_of(length)) << length;
+  }
+}
+
+TEST_F(LongReplies, AnUnreadOneKeepsItsPlaceUntilTheDeadlineResetsIt) {
+  // An address for each, as a place is given back only once its reply has gone.
+  const char* const from[] = {"127.0.0.3", "127.0.0.4"};
+  for (std::size_t i = 0; i < std::size(kLengths); ++i) {
+    const Peer unread = asking_for(kLengths[i], from[i]);
+    ASSERT_THAT(unread.receive(kPatience), StartsWith("HTTP/1.1 200")) << kLengths[i];
+    const Peer second(url, from[i]);
+    second.send(post(kSelection));
+    EXPECT_EQ(second.reply(), "") << kLengths[i] << ": another from the address";
+    const Peer elsewhere(url, "127.0.0.2");
+    elsewhere.send(post(kSelection));
+    EXPECT_EQ(elsewhere.reply(), kAnswered) << kLengths[i] << ": from another address";
+    EXPECT_TRUE(unread.reset_within(kDeadline + kPatience)) << kLengths[i];
+    EXPECT_TRUE(answered_soon(url, from[i])) << kLengths[i] << ": once it has been reset";
+  }
+}
+
 TEST_F(Peers, CommandsThatHashComeBackWithTheRefusalForAFullLane) {
   Game game(options());
   const Route route{.peer_address = "127.0.0.2"};
