@@ -14,7 +14,7 @@ constexpr std::size_t kSiteBytes = 6;
 /// The ledger's scale starts afresh after so many decays, long before it could overflow, and it
 /// then forgets the addresses that nothing holds and whose use has worn away below a command's.
 constexpr double kDecaysPerScale = 4;
-constexpr double kForgottenBelowSeconds = 1e-4;
+constexpr double kForgottenBelow = 1e-4;
 
 double steady_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -63,21 +63,23 @@ UseLedger::Hold::~Hold() {
   for (Use* use = use_; use; use = use->site) --use->holds;
 }
 
-double UseLedger::Reading::weight(const Hold& hold) const {
+double UseLedger::Reading::weight(const Hold& hold, Spent spent) const {
   const Use& use = *hold.use_;
-  return use.scaled + (use.site ? use.site->scaled : 0);
+  const auto kind = static_cast<std::size_t>(spent);
+  return use.scaled[kind] + (use.site ? use.site->scaled[kind] : 0);
 }
 
 UseLedger::UseLedger(Clock clock)
     : clock_(clock ? std::move(clock) : steady_seconds), epoch_(clock_()) {}
 
-void UseLedger::charge(const Hold& hold, std::chrono::duration<double> took) {
+void UseLedger::charge(const Hold& hold, Spent spent, double amount) {
   const std::scoped_lock lock(mutex_);
   const double now = clock_();
   const double decay = std::chrono::duration<double>(kUseDecay).count();
   if (now - epoch_ > kDecaysPerScale * decay) rebase(now);
-  const double scaled = took.count() * std::exp((now - epoch_) / decay);
-  for (Use* use = hold.use_; use; use = use->site) use->scaled += scaled;
+  const double scaled = amount * std::exp((now - epoch_) / decay);
+  for (Use* use = hold.use_; use; use = use->site)
+    use->scaled[static_cast<std::size_t>(spent)] += scaled;
 }
 
 UseLedger::Use& UseLedger::find(const std::string& key) {
@@ -93,9 +95,12 @@ UseLedger::Use& UseLedger::find(const std::string& key) {
 void UseLedger::rebase(double now) {
   const double worn = std::exp(-(now - epoch_) / std::chrono::duration<double>(kUseDecay).count());
   epoch_ = now;
-  for (auto& [key, use] : uses_) use.scaled *= worn;
+  for (auto& [key, use] : uses_) {
+    for (double& scaled : use.scaled) scaled *= worn;
+  }
   const auto forgotten = [](const Use& use) {
-    return use.holds == 0 && use.members == 0 && use.scaled < kForgottenBelowSeconds;
+    return use.holds == 0 && use.members == 0 &&
+           std::ranges::all_of(use.scaled, [](double scaled) { return scaled < kForgottenBelow; });
   };
   // The networks first, so that a site goes only once none of its networks points to it.
   std::erase_if(uses_, [&](const auto& entry) {
@@ -213,10 +218,10 @@ CommandTurns::Address& CommandTurns::lightest() {
   auto chosen = line_.begin();
   {
     const UseLedger::Reading reading(ledger_);
-    double least = reading.weight((*chosen)->use);
+    double least = reading.weight((*chosen)->use, kSpent);
     for (auto other = std::next(chosen); other != line_.end(); ++other) {
       // Strictly less, so that of those that weigh the same the one lined up first goes.
-      if (const double weight = reading.weight((*other)->use); weight < least) {
+      if (const double weight = reading.weight((*other)->use, kSpent); weight < least) {
         chosen = other;
         least = weight;
       }
@@ -247,7 +252,7 @@ void CommandTurns::serve() {
     lock.lock();
     if (closed_) return;
     // Elements of the map stay where they are while others come and go.
-    ledger_.charge(address.use, took);
+    ledger_.charge(address.use, kSpent, std::chrono::duration<double>(took).count());
     --address.running;
     line_up(address);
     if (address.running == 0 && address.waiting.empty())
@@ -261,7 +266,7 @@ HashingLane::HashingLane(int threads, int most, int most_per_address, UseLedger&
 }
 
 HashingLane::Order HashingLane::order_of(const UseLedger::Reading& reading, const Place& place) {
-  return {reading.weight(place.use), !place.standing.at_home, place.arrival};
+  return {reading.weight(place.use, kSpent), !place.standing.at_home, place.arrival};
 }
 
 std::list<HashingLane::Place>::iterator HashingLane::first(bool best) {
@@ -338,11 +343,9 @@ void HashingLane::serve() {
     std::list<Place> running;
     running.splice(running.end(), waiting_, first(true));
     lock.unlock();
-    const auto start = std::chrono::steady_clock::now();
     std::function<void()> then = running.front().work();
-    const auto took = std::chrono::steady_clock::now() - start;
     lock.lock();
-    ledger_.charge(running.front().use, took);
+    ledger_.charge(running.front().use, kSpent, 1);
     let_go(running.front().address);
     lock.unlock();
     then();

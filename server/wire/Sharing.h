@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -91,14 +92,20 @@ class ConnectionShares {
 inline constexpr std::chrono::seconds kUseDecay{60};
 
 /// What each address has used of the server lately, and each IPv6 site, the /48 that holds a /64:
-/// the time that its commands and its password checks took, forgotten by e every `kUseDecay`. The
-/// command turns and the lane for hashing both ask it, and serve first whoever weighs least: an
-/// address's own use, and for a /64 also what all the /64s of its site used. It only orders and
-/// never holds back, so an address alone still gets all that it may use. Any thread may use it.
+/// the time that its commands took on the command threads, and the password checks that it had
+/// hashed, each forgotten by e every `kUseDecay`. The command turns weigh the first, the lane for
+/// hashing the second, and each serves first whoever weighs least: an address's own use, and for a
+/// /64 also what all the /64s of its site used. Each lane is weighed by what it gives alone, so
+/// that a player's login, which costs some 80 ms of hashing, does not put his next commands behind
+/// those of a flood. It only orders and never holds back, so an address alone still gets all that
+/// it may use. Any thread may use it.
 class UseLedger {
   struct Use;
 
  public:
+  /// What is counted: seconds of the command threads, or checks hashed.
+  enum class Spent { kCommandSeconds, kChecksHashed };
+
   /// Seconds on a clock that never goes back.
   using Clock = std::function<double()>;
 
@@ -120,9 +127,9 @@ class UseLedger {
   class Reading {
    public:
     explicit Reading(UseLedger& ledger) : lock_(ledger.mutex_) {}
-    /// What the address has used and what its site has, in seconds of server time, each scaled
-    /// alike by the time since the ledger began, so that only their order means anything.
-    double weight(const Hold& hold) const;
+    /// What the address has used and what its site has, each scaled alike by the time since the
+    /// ledger began, so that only their order means anything.
+    double weight(const Hold& hold, Spent spent) const;
 
    private:
     std::scoped_lock<std::mutex> lock_;
@@ -133,13 +140,13 @@ class UseLedger {
   UseLedger(const UseLedger&) = delete;
   UseLedger& operator=(const UseLedger&) = delete;
 
-  /// Adds what one of the address's commands or checks took.
-  void charge(const Hold& hold, std::chrono::duration<double> took);
+  /// Adds what one of the address's commands took, or one check that it had hashed.
+  void charge(const Hold& hold, Spent spent, double amount);
 
  private:
   struct Use {
-    /// Seconds used, grown by e for every `kUseDecay` since `epoch_`.
-    double scaled = 0;
+    /// By `Spent`, grown by e for every `kUseDecay` since `epoch_`.
+    std::array<double, 2> scaled{};
     /// The /48 of a /64, or null.
     Use* site = nullptr;
     int holds = 0;
@@ -163,10 +170,10 @@ class UseLedger {
 inline constexpr int kCommandsAtOncePerAddress = 2;
 
 /// A few threads that run every peer's commands. A free thread takes the oldest command of the
-/// address that has used least lately, as the ledger weighs it, of those with commands waiting, and
-/// each address runs at most `most_per_address` at once, so an address that keeps the threads busy
-/// waits behind those that ask now and then. Between addresses that weigh the same, and within an
-/// address, in the order of arrival.
+/// address whose commands have taken least of the threads lately, as the ledger weighs it, of those
+/// with commands waiting, and each address runs at most `most_per_address` at once, so an address
+/// that keeps the threads busy waits behind those that ask now and then. Between addresses that
+/// weigh the same, and within an address, in the order of arrival.
 class CommandTurns {
  public:
   using Work = std::function<void()>;
@@ -190,6 +197,8 @@ class CommandTurns {
     int running = 0;
     bool in_line = false;
   };
+
+  static constexpr UseLedger::Spent kSpent = UseLedger::Spent::kCommandSeconds;
 
   void serve();
   /// Puts the address in the line if it has work that it may start.
@@ -215,11 +224,11 @@ struct Standing {
 };
 
 /// Threads of their own for password checks, so that the checks hold up no other command, with a
-/// bound on how many wait. The address that has used least lately goes first, as the ledger weighs
-/// it when the lane chooses, then, of those that weigh as much, an owner at home, then the check
-/// that came first; when the lane is full, a check that stands better takes the place of the one
-/// that stands worst. So an address that checks steadily, an owner at home too, falls behind a
-/// newcomer and an owner who logs in now and then.
+/// bound on how many wait. The address that has had fewest checks hashed lately goes first, as the
+/// ledger weighs it when the lane chooses, then, of those that weigh as much, an owner at home,
+/// then the check that came first; when the lane is full, a check that stands better takes the
+/// place of the one that stands worst. So an address that checks steadily, an owner at home too,
+/// falls behind a newcomer and an owner who logs in now and then.
 class HashingLane {
  public:
   /// Returns what is still to be done once its place on the lane is free, such as sending a reply
@@ -258,6 +267,7 @@ class HashingLane {
   };
   /// Ascending: the first runs next, the last loses its place first.
   using Order = std::tuple<double, bool, std::uint64_t>;
+  static constexpr UseLedger::Spent kSpent = UseLedger::Spent::kChecksHashed;
 
   static Order order_of(const UseLedger::Reading& reading, const Place& place);
   /// Called with the lock held.

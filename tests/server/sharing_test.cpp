@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,18 +68,25 @@ class Gate {
   bool is_open_ = false;
 };
 
+using Spent = UseLedger::Spent;
+
 /// A ledger on a clock that the test sets, in seconds.
 class Ledger {
  public:
-  /// What `address` used, `ago` seconds before now.
-  void used(const std::string& address, double seconds, double ago = 0) {
+  /// What `address` used, `ago` seconds before now: as many seconds of the command threads and
+  /// checks hashed, unless only one of them is given.
+  void used(const std::string& address, double amount, double ago = 0,
+            std::optional<Spent> only = {}) {
     const UseLedger::Hold hold(ledger, address);
-    used(hold, seconds, ago);
+    used(hold, amount, ago, only);
   }
 
-  void used(const UseLedger::Hold& hold, double seconds, double ago = 0) {
+  void used(const UseLedger::Hold& hold, double amount, double ago = 0,
+            std::optional<Spent> only = {}) {
     at_ = now_ - ago;
-    ledger.charge(hold, std::chrono::duration<double>(seconds));
+    for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksHashed}) {
+      if (!only || spent == *only) ledger.charge(hold, spent, amount);
+    }
     at_ = now_;
   }
 
@@ -231,9 +239,33 @@ TEST(Sharing, TheLedgerForgetsWhatHasWornAwayButKeepsWhatIsHeld) {
   ledger.used(*busy, 1);
   ledger.used("2001:db8:1:1::/64", 0.5);
   const UseLedger::Reading reading(ledger.ledger);
-  EXPECT_DOUBLE_EQ(reading.weight(held), 0.5)
-      << "the site's new use counts against the held network";
-  EXPECT_LT(reading.weight(held), reading.weight(*busy));
+  for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksHashed}) {
+    EXPECT_DOUBLE_EQ(reading.weight(held, spent), 0.5)
+        << "the site's new use counts against the held network";
+    EXPECT_LT(reading.weight(held, spent), reading.weight(*busy, spent));
+  }
+}
+
+TEST(Sharing, EachLaneIsWeighedByWhatItGaveAlone) {
+  Ledger ledger;
+  // A player who has just logged in, beside one whose commands have taken a second.
+  ledger.used("127.0.0.1", 1, 0, Spent::kChecksHashed);
+  ledger.used("127.0.0.2", 1, 0, Spent::kCommandSeconds);
+  Gate gate;
+  {
+    CommandTurns turns(1, 1, ledger.ledger);
+    turns.add("127.0.0.99", gate.work("held", true));
+    gate.wait_for_starts(1);
+    turns.add("127.0.0.2", gate.work("busy"));
+    turns.add("127.0.0.1", gate.work("logged in"));
+    gate.open();
+    gate.wait_for_starts(3);
+  }
+  EXPECT_THAT(gate.started(), ElementsAre("held", "logged in", "busy"));
+  GatedLane lane(ledger.ledger, 10, 10);
+  lane.add("logged in", "127.0.0.1");
+  lane.add("busy", "127.0.0.2");
+  EXPECT_THAT(lane.ran(2), ElementsAre("busy", "logged in"));
 }
 
 TEST(Sharing, LightAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
