@@ -10,6 +10,9 @@ namespace heartroom::server {
 namespace {
 
 constexpr std::size_t kLongestBody = 16 * 1024;
+/// As long as the game waits for a reply: a reply that has not reached its peer by then is of no
+/// more use, and the kernel would otherwise go on holding it for a peer that never reads.
+constexpr auto kSendingDeadline = std::chrono::seconds(30);
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
 /// Password checks that wait for each thread for hashing, those under way included: what one
@@ -44,6 +47,7 @@ class Server::Impl {
       : game_(options),
         listener_(options.host, options.port,
                   {.deadline = options.request_deadline,
+                   .sending_deadline = kSendingDeadline,
                    .connections_per_address = options.connections_per_address,
                    .connections = options.connections,
                    .longest_body = kLongestBody,

@@ -42,9 +42,6 @@ constexpr std::uint32_t kLongestHeader = 8 * 1024;
 constexpr int kMostHeaderLines = 64;
 constexpr unsigned kHttp11 = 11;
 constexpr std::size_t kDrainChunk = 16 * 1024;
-/// A reply that has not left the kernel's queue within the deadline, or this if it is shorter, has
-/// its connection reset, so that the kernel frees what it held of it.
-constexpr auto kLongestSending = std::chrono::seconds(30);
 /// How long the listener waits before it first looks again whether a written reply has left the
 /// kernel's queue, and at most between two looks. The wait doubles at each look: an ordinary peer
 /// takes the reply within a round trip or two, one that reads slowly frees its place at most this
@@ -348,8 +345,9 @@ class HttpListener::Impl::Connection : public std::enable_shared_from_this<Conne
     response_.content_length(reply.body.size());
     if (!reply.content_type.empty()) response_.set(http::field::content_type, reply.content_type);
     response_.body() = std::move(reply.body);
+    // A refusal and the draining after it keep to the request's deadline.
     const auto sending =
-        std::min<std::chrono::milliseconds>(listener_.limits.deadline, kLongestSending);
+        read_whole_ ? listener_.limits.sending_deadline : listener_.limits.deadline;
     sent_by_ = std::chrono::steady_clock::now() + sending;
     stream_.expires_after(sending);
     // Until the reply has gone, closing resets the connection, so that the kernel drops what it

@@ -40,10 +40,12 @@ struct HttpAnswer {
 
 /// What a slow or greedy peer may hold of the listener.
 struct HttpLimits {
-  /// From the connection's start to the request's last byte, and again, up to 30 s, for the reply
-  /// to reach the peer. A connection keeps its place until its reply has left the kernel's queue,
-  /// and one whose reply has not left it by then is reset, so that the kernel drops the rest.
+  /// From the connection's start to the request's last byte.
   std::chrono::milliseconds deadline;
+  /// From the reply's first byte until the peer has acknowledged its last. A connection keeps its
+  /// place until then, and one whose reply has not left the kernel's queue by then is reset, so
+  /// that the kernel drops the rest.
+  std::chrono::milliseconds sending_deadline;
   /// Open connections from one address, each until its reply has left; one more is closed as soon
   /// as it is accepted.
   int connections_per_address;

@@ -74,6 +74,7 @@ class Lane : public testing::Test {
     held_address_ = std::move(held_address);
     listener.emplace("127.0.0.1", 0,
                      HttpLimits{.deadline = kPatience,
+                                .sending_deadline = kPatience,
                                 .connections_per_address = 8,
                                 .connections = 32,
                                 .longest_body = 1024,
@@ -228,6 +229,7 @@ class LongReplies : public testing::Test {
   LongReplies() {
     listener.emplace("127.0.0.1", 0,
                      HttpLimits{.deadline = kDeadline,
+                                .sending_deadline = kDeadline,
                                 .connections_per_address = 1,
                                 .connections = 32,
                                 .longest_body = 1024,
