@@ -91,6 +91,22 @@ def flood(port, sources, command, end, give_up):
     return statuses, threads
 
 
+def honest_login(port, accounts, checks, lock):
+    """An honest login (907, 900, 904) to the next of `accounts`, each from an address of its own;
+    what its 907 took goes into `checks`, in the order of the logins."""
+    def log_in():
+        with lock:
+            account = next(accounts)
+            checks.append(None)
+            number = len(checks)
+        honest = Peer(port, loopback.address(HONEST_BLOCK, number))
+        failed = honest.log_in(account)
+        checks[number - 1] = honest.step_seconds[907]
+        return failed
+
+    return log_in
+
+
 def every(pause, end, action, failures, name):
     """A thread that starts `action` every `pause` seconds until `end`, each on a thread of its
     own whether or not the one before is answered, and ends once all are; and the durations."""
@@ -136,16 +152,7 @@ def beside_flood(port, command, options):
     time.sleep(0.2)
     failures = Counter()
     checks, lock = [], threading.Lock()
-
-    def log_in():
-        with lock:
-            honest_account = next(honest_accounts)
-            checks.append(None)
-            number = len(checks)
-        honest = Peer(port, loopback.address(HONEST_BLOCK, number))
-        failed = honest.log_in(honest_account)
-        checks[number - 1] = honest.step_seconds[907]
-        return failed
+    log_in = honest_login(port, honest_accounts, checks, lock)
 
     ranking, one = every(0.2, end, lambda: status_failed(player.send(*RANKING)), failures, "230")
     logins, other = every(0.4, end, log_in, failures, "login")
@@ -274,15 +281,7 @@ def beside_lists(port, options):
             peer = next(turns)
         return status_failed(peer.send(*RANKING))
 
-    def log_in():
-        with lock:
-            honest_account = next(cast)
-            checks.append(None)
-            number = len(checks)
-        honest = Peer(port, loopback.address(HONEST_BLOCK, number))
-        failed = honest.log_in(honest_account)
-        checks[number - 1] = honest.step_seconds[907]
-        return failed
+    log_in = honest_login(port, cast, checks, lock)
 
     paced, one = every(options.probe_pause / options.probes, end, probe, failures,
                        "the players' 230")

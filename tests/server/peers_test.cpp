@@ -16,6 +16,19 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::StartsWith;
 
+/// A listener's limits, small enough for a test to reach, with one thread for hashing.
+HttpLimits small_limits(std::chrono::milliseconds deadline, int connections_per_address,
+                        int hashing_room = 1, int hashing_room_per_address = 1) {
+  return {.deadline = deadline,
+          .sending_deadline = deadline,
+          .connections_per_address = connections_per_address,
+          .connections = 32,
+          .longest_body = 1024,
+          .hashing_threads = 1,
+          .hashing_room = hashing_room,
+          .hashing_room_per_address = hashing_room_per_address};
+}
+
 /// Two ways to hold a connection: the header or the body never ends. Each tick adds a byte.
 const struct {
   const char* name;
@@ -72,15 +85,7 @@ class Lane : public testing::Test {
 
   void start(int most, int most_per_address, std::string held_address = "") {
     held_address_ = std::move(held_address);
-    listener.emplace("127.0.0.1", 0,
-                     HttpLimits{.deadline = kPatience,
-                                .sending_deadline = kPatience,
-                                .connections_per_address = 8,
-                                .connections = 32,
-                                .longest_body = 1024,
-                                .hashing_threads = 1,
-                                .hashing_room = most,
-                                .hashing_room_per_address = most_per_address});
+    listener.emplace("127.0.0.1", 0, small_limits(kPatience, 8, most, most_per_address));
     url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/select";
     listener->start([this](const HttpRequest& request) {
       ++commands_run;
@@ -227,15 +232,7 @@ class LongReplies : public testing::Test {
   static constexpr std::size_t kLengths[] = {std::size_t{256} << 10, std::size_t{16} << 20};
 
   LongReplies() {
-    listener.emplace("127.0.0.1", 0,
-                     HttpLimits{.deadline = kDeadline,
-                                .sending_deadline = kDeadline,
-                                .connections_per_address = 1,
-                                .connections = 32,
-                                .longest_body = 1024,
-                                .hashing_threads = 1,
-                                .hashing_room = 1,
-                                .hashing_room_per_address = 1});
+    listener.emplace("127.0.0.1", 0, small_limits(kDeadline, 1));
     url = "http://127.0.0.1:" + std::to_string(listener->port()) + "/select";
     listener->start([](const HttpRequest& request) {
       if (request.path == "/long") {
