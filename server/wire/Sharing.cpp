@@ -301,6 +301,8 @@ bool HashingLane::add(const std::string& address, Standing standing, Work work,
     }
     ++held_;
     ++held_by_[address];
+    // Counted as it takes its place, so that an address's checks waiting weigh on the next.
+    ledger_.charge(place.front().use, kSpent, 1);
     waiting_.splice(waiting_.end(), place);
   }
   ready_.notify_one();
@@ -310,7 +312,9 @@ bool HashingLane::add(const std::string& address, Standing standing, Work work,
 
 bool HashingLane::stands_better(const Place& place, const Place& other) {
   const UseLedger::Reading reading(ledger_);
-  const Order order = order_of(reading, place);
+  Order order = order_of(reading, place);
+  // As it would stand once on the lane, as the other does.
+  std::get<0>(order) += 1;
   const Order other_order = order_of(reading, other);
   // Only a check that stands worse, not merely one that came later, gives its place.
   return std::tie(std::get<0>(order), std::get<1>(order)) <
@@ -345,7 +349,6 @@ void HashingLane::serve() {
     lock.unlock();
     std::function<void()> then = running.front().work();
     lock.lock();
-    ledger_.charge(running.front().use, kSpent, 1);
     let_go(running.front().address);
     lock.unlock();
     then();

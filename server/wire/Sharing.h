@@ -93,17 +93,18 @@ inline constexpr std::chrono::seconds kUseDecay{60};
 
 /// What each address has used of the server lately, and each IPv6 site, the /48 that holds a /64:
 /// the time that its commands took on the command threads, and the password checks that it had
-/// hashed, each forgotten by e every `kUseDecay`. The command turns weigh the first, the lane for
-/// hashing the second, and each serves first whoever weighs least: an address's own use, and for a
-/// /64 also what all the /64s of its site used. Each lane is weighed by what it gives alone, so
-/// that a player's login, which costs some 80 ms of hashing, does not put his next commands behind
-/// those of a flood. It only orders and never holds back, so an address alone still gets all that
-/// it may use. Any thread may use it.
+/// put on the lane for hashing, each forgotten by e every `kUseDecay`. The command turns weigh the
+/// first, the lane for hashing the second, and each serves first whoever weighs least: an address's
+/// own use, and for a /64 also what all the /64s of its site used. Each lane is weighed by what it
+/// gives alone, so that a player's login, which costs some 80 ms of hashing, does not put his next
+/// commands behind those of a flood. It only orders and never holds back, so an address alone still
+/// gets all that it may use. Any thread may use it.
 class UseLedger {
   struct Use;
 
  public:
-  /// What is counted: seconds of the command threads, or checks hashed.
+  /// What is counted: seconds of the command threads, or checks that took a place on the lane for
+  /// hashing, counted as they take it.
   enum class Spent { kCommandSeconds, kChecksHashed };
 
   /// Seconds on a clock that never goes back.
@@ -140,7 +141,7 @@ class UseLedger {
   UseLedger(const UseLedger&) = delete;
   UseLedger& operator=(const UseLedger&) = delete;
 
-  /// Adds what one of the address's commands took, or one check that it had hashed.
+  /// Adds what one of the address's commands took, or one check that took its place.
   void charge(const Hold& hold, Spent spent, double amount);
 
  private:
@@ -224,7 +225,8 @@ struct Standing {
 };
 
 /// Threads of their own for password checks, so that the checks hold up no other command, with a
-/// bound on how many wait. The address that has had fewest checks hashed lately goes first, as the
+/// bound on how many wait. The address that has had fewest checks on the lane lately, those
+/// waiting included, goes first, as the
 /// ledger weighs it when the lane chooses, then, of those that weigh as much, an owner at home,
 /// then the check that came first; when the lane is full, a check that stands better takes the
 /// place of the one that stands worst. So an address that checks steadily, an owner at home too,

@@ -191,7 +191,7 @@ TEST(Sharing, TheAddressThatUsedLeastLatelyGoesFirstAndASitesNetworksWeighAsOne)
         {"2001:db8:1:3::/64", 1, 0},
         {"2001:db8:1:4::/64", 1, 0},
         {"2001:db8:2:1::/64", 1, 0},
-        {"127.0.0.5", 3, 0}},
+        {"127.0.0.5", 3.5, 0}},
        {"2001:db8:1:9::/64", "127.0.0.5", "2001:db8:2:1::/64", "2001:db8:3:1::/64"},
        {"2001:db8:3:1::/64", "2001:db8:2:1::/64", "127.0.0.5", "2001:db8:1:9::/64"}},
       {"IPv4 addresses are not grouped",
@@ -268,7 +268,7 @@ TEST(Sharing, EachLaneIsWeighedByWhatItGaveAlone) {
   EXPECT_THAT(lane.ran(2), ElementsAre("busy", "logged in"));
 }
 
-TEST(Sharing, LightAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
+TEST(Sharing, ChecksWaitingCountAndTheLightestAndThenOwnersAtHomeTakeTheWorstPlaces) {
   Ledger ledger;
   for (const char* spent : {"127.0.0.1", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
     ledger.used(spent, 5);
@@ -282,15 +282,19 @@ TEST(Sharing, LightAddressesAndThenOwnersAtHomeHashFirstAndTakeTheWorstPlaces) {
   EXPECT_TRUE(lane.add("spent elsewhere", "127.0.0.3"));
   EXPECT_THAT(lane.refused, ElementsAre()) << "the lane holds five, the one under way included";
 
-  EXPECT_FALSE(lane.add("as spent", "127.0.0.4"))
+  EXPECT_FALSE(lane.add("a second from there", "127.0.0.3"))
       << "standing no better than the worst, it gives way to those that came first";
+  EXPECT_TRUE(lane.add("as spent", "127.0.0.4"));
+  EXPECT_THAT(lane.refused, ElementsAre("spent again"))
+      << "an address's checks waiting weigh on its next: one from an address that used as much "
+         "takes the place of its second";
   EXPECT_TRUE(lane.add("home", "127.0.0.5", true));
   EXPECT_TRUE(lane.add("new", "127.0.0.6"));
-  EXPECT_THAT(lane.refused, ElementsAre("spent elsewhere", "spent again"));
+  EXPECT_THAT(lane.refused, ElementsAre("spent again", "spent", "as spent"));
   // The newcomer has gone on checking since: he now stands below the thrifty address. The owner
   // at home, whose address has used as much as the others, goes only ahead of the other such.
   ledger.used("127.0.0.6", 3);
-  EXPECT_THAT(lane.ran(4), ElementsAre("thrifty", "new", "home", "spent"));
+  EXPECT_THAT(lane.ran(4), ElementsAre("thrifty", "new", "home", "spent elsewhere"));
 }
 
 }  // namespace
