@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program with real clicks and keys: a new guest from the launch to the hub, then a
-# player of the social level who writes notes from the ranking.
+# player of the social level who writes notes from the ranking, typing them once straight and once
+# through a Chinese input method that is still composing when the tap comes.
 # Usage: xvfb-run -a tests/real_window.sh PROGRAM
 set -euo pipefail
 
@@ -10,7 +11,8 @@ server=$(dirname "$program")/heartroom-server
 width=480 height=852
 game=
 folders=()
-trap 'kill -KILL $game 2>/dev/null || true; rm -rf "${folders[@]}"' EXIT
+helpers=()
+trap 'kill -KILL $game "${helpers[@]}" 2>/dev/null || true; rm -rf "${folders[@]}"' EXIT
 
 fail() {
   echo "real window: $1" >&2
@@ -69,7 +71,7 @@ give_name_and_start() {
 sent_notes() { grep -c 'cmd_id=403' "$log" || true; }
 
 # From the ranking, a note to its first player, on the paper of that cell of the picker (none
-# leaves the first). One tap on 送出 after typing must send it.
+# leaves the first). One tap on 送出 after typing must send it, with what the note shows.
 write_note() {
   local paper=${1:-}
   local before
@@ -93,7 +95,56 @@ write_note() {
     sleep 0.5
   done
   [[ $(sent_notes) -eq $((before + 1)) ]] || fail "one tap on 送出 after typing sent no note"
+  grep -F 'cmd_id=403' "$log" | tail -n 1 | grep -qF "\"type\":${paper:-1}" ||
+    fail "the note did not go on the paper picked"
   sleep 1
+}
+
+# Signs in with the keys, past the day's calendar, and opens the ranking.
+log_in_to_ranking() {
+  until_logged '~LYStartScene' true
+  sleep 1
+  click 320 788
+  xdotool type "$1"
+  click 320 688
+  xdotool type opensesame
+  click 320 608
+  until_logged 'cmd_id=907' true
+  # The sign-in calendar comes first on a new day.
+  until_logged '"cmd_id":105' true
+  sleep 1
+  click 603 883
+  sleep 1
+  click 580 943
+  until_logged '"cmd_id":230' true
+  sleep 1
+}
+
+# Runs an input method for the game as a desktop does, switched off until `compose_from_now`.
+start_input_method() {
+  local config
+  config=$(new_folder)
+  mkdir -p "$config/fcitx5"
+  printf '%s\n' '[Groups/0]' 'Name=Default' 'Default Layout=us' 'DefaultIM=pinyin' \
+    '[Groups/0/Items/0]' 'Name=keyboard-us' '[Groups/0/Items/1]' 'Name=pinyin' \
+    '[GroupOrder]' '0=Default' >"$config/fcitx5/profile"
+  eval "$(dbus-launch --sh-syntax)"
+  helpers+=("$DBUS_SESSION_BUS_PID")
+  XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config fcitx5 --disable=classicui,notificationitem,kimpanel,wayland,waylandim \
+    >/dev/null 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 50); do
+    fcitx5-remote >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  export XMODIFIERS=@im=fcitx SDL_IM_MODULE=fcitx
+}
+
+# Letters typed from now on stay in the input method's composition until something ends it.
+compose_from_now() {
+  fcitx5-remote -o
+  fcitx5-remote -s pinyin
+  sleep 0.3
 }
 
 start_game "$(new_folder)"
@@ -109,25 +160,21 @@ echo "real window: a guest reached the hub and the game ended cleanly"
 notes=$(new_folder)
 echo opensesame | "$server" --data-dir "$notes" add-account --level 8 writer01 >/dev/null
 start_game "$notes"
-until_logged '~LYStartScene' true
-sleep 1
-click 320 788
-xdotool type writer01
-click 320 688
-xdotool type opensesame
-click 320 608
-until_logged 'cmd_id=907' true
-# The sign-in calendar comes first on a new day.
-until_logged '"cmd_id":105' true
-sleep 1
-click 603 883
-sleep 1
-click 580 943
-until_logged '"cmd_id":230' true
-sleep 1
+log_in_to_ranking writer01
 write_note
-grep -F 'cmd_id=403' "$log" | tail -n 1 | grep -qF '"type":1' || fail "a note went on the wrong paper"
 write_note 2
-grep -F 'cmd_id=403' "$log" | tail -n 1 | grep -qF '"type":2' || fail "the note did not go on 花語"
 end_game
 echo "real window: notes went out at the first tap after typing, on the paper picked"
+
+composer=$(new_folder)
+echo opensesame | "$server" --data-dir "$composer" add-account --level 8 writer02 >/dev/null
+start_input_method
+start_game "$composer"
+log_in_to_ranking writer02
+compose_from_now
+write_note
+write_note 2
+grep -F 'cmd_id=403' "$log" | grep -qF '"content":"hello"' &&
+  fail "the notes were typed straight, not composed"
+end_game
+echo "real window: notes composed through an input method went out at the first tap"

@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/input/Input.h"
@@ -62,7 +63,8 @@ void TextField::detach() {
 }
 
 void TextField::release_keyboard() {
-  set_composition("");
+  // As a phone's keyboard does when it goes away, it leaves what was being composed in the field.
+  if (composition_) insert(std::exchange(composed_, {}));
   on_detached();
 }
 
@@ -85,12 +87,14 @@ void TextField::delete_backward() {
 
 void TextField::set_composition(std::string unfinished_text) {
   if (unfinished_text.empty() || secure_) {
+    composed_.clear();
     if (!composition_) return;
     std::exchange(composition_, nullptr)->remove_from_parent();
     set_room_after_text(0);
     lay_out();
   } else {
     if (composition_) composition_->remove_from_parent();
+    composed_ = unfinished_text;
     const auto label =
         Label::create(std::move(unfinished_text), {style().font, style().size, kBlack});
     // The paper is about as tall as the letters, so that it stays inside a box that fits them.

@@ -9,7 +9,8 @@
 namespace stage {
 
 /// A label that takes text from the input method while it is attached. One field is attached at a
-/// time, and it detaches when it leaves the stage. The hooks may call `attach` and `detach`.
+/// time, and it detaches when it leaves the stage, keeping what was being composed as typed text.
+/// The hooks may call `attach` and `detach`.
 class TextField : public Label {
  public:
   static Ref<TextField> create(std::string placeholder, TextStyle style);
@@ -62,6 +63,8 @@ class TextField : public Label {
   bool secure_ = false;
   /// Laid out after the text, in room that the text leaves it, so that both are aligned as one.
   Ref<Node> composition_;
+  /// What `composition_` shows.
+  std::string composed_;
 };
 
 }  // namespace stage

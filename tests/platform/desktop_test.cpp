@@ -158,10 +158,12 @@ TEST_F(Desktop, ACompositionShowsItsEndInTheWindowAndKeepsTheEditingKeysToItself
   EXPECT_THAT(events(), IsEmpty());
 }
 
-TEST_F(Desktop, ACompositionDoesNotFollowToTheNextField) {
-  attached_field();
+TEST_F(Desktop, ACompositionStaysInItsFieldRatherThanFollowToTheNextOne) {
+  const TextField* first = attached_field();
   compose("ㄋㄧˇ");
   const TextField* next = attached_field();
+  EXPECT_EQ(first->text(), "ㄋㄧˇ");
+  EXPECT_EQ(next->text(), "");
   EXPECT_TRUE(SDL_IsTextInputActive());
   key(SDLK_RETURN);
   EXPECT_FALSE(next->is_attached());

@@ -49,14 +49,21 @@ TEST_F(Ranking, TheFirstTapAfterTypingDoesWhatItLandsOn) {
   game.log_in(account_at_level(kSocialLevel));
   press("c_paihang_normail.png");
   struct Case {
+    /// Left open by the input method when the tap comes.
+    const char* composing;
     const char* paper;
-    const char* sent_type;
+    const char* content;
+    const char* type;
   };
-  for (const Case& note : {Case{nullptr, "\"type\":1"}, Case{"zt_icon_2.png", "\"type\":2"}}) {
-    SCOPED_TRACE(note.sent_type);
+  for (const Case& note : {Case{"", nullptr, R"("hello")", R"("type":1)"},
+                           Case{"", "zt_icon_2.png", R"("hello")", R"("type":2)"},
+                           Case{"你好", nullptr, R"("hello你好")", R"("type":1)"},
+                           Case{"你好", "zt_icon_2.png", R"("hello你好")", R"("type":2)"}}) {
+    SCOPED_TRACE(std::string(note.composing) + note.type);
     game.wire().forget_requests();
     game.tap(*from_top("ph_zhitiao_normal.png").at(0));
     type_note("hello");
+    game.compose(note.composing);
     if (note.paper) {
       game.tap_picture(note.paper);
       EXPECT_TRUE(game.shows_picture("zt_type_2.png"));
@@ -64,7 +71,8 @@ TEST_F(Ranking, TheFirstTapAfterTypingDoesWhatItLandsOn) {
     game.tap_picture("zt_send_normal.png");
     game.settle();
     EXPECT_EQ(game.wire().count(403), 1);
-    EXPECT_THAT(sent(403), HasSubstr(note.sent_type));
+    EXPECT_THAT(sent(403), HasSubstr(std::string("\"content\":") + note.content));
+    EXPECT_THAT(sent(403), HasSubstr(note.type));
     EXPECT_FALSE(game.find<LYPrvLetter>());
   }
 }
