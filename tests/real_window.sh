@@ -11,8 +11,8 @@ server=$(dirname "$program")/heartroom-server
 width=480 height=852
 game=
 folders=()
-helpers=()
-trap 'kill -KILL $game "${helpers[@]}" 2>/dev/null || true; rm -rf "${folders[@]}"' EXIT
+background=()
+trap 'kill -KILL $game "${background[@]}" 2>/dev/null || true; rm -rf "${folders[@]}"' EXIT
 
 fail() {
   echo "real window: $1" >&2
@@ -129,10 +129,10 @@ start_input_method() {
     '[Groups/0/Items/0]' 'Name=keyboard-us' '[Groups/0/Items/1]' 'Name=pinyin' \
     '[GroupOrder]' '0=Default' >"$config/fcitx5/profile"
   eval "$(dbus-launch --sh-syntax)"
-  helpers+=("$DBUS_SESSION_BUS_PID")
+  background+=("$DBUS_SESSION_BUS_PID")
   XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config fcitx5 --disable=classicui,notificationitem,kimpanel,wayland,waylandim \
     >/dev/null 2>&1 &
-  helpers+=($!)
+  background+=($!)
   for _ in $(seq 50); do
     fcitx5-remote >/dev/null 2>&1 && break
     sleep 0.2
