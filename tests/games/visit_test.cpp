@@ -55,6 +55,25 @@ void prank(Player& game, const char* icon) {
 
 class VisitTour : public JourneyAtWidth {};
 
+TEST_P(VisitTour, TheLongestNicknameKeepsToItsPlate) {
+  game.log_in(account_at_level(9), width());
+  game.database().run("UPDATE players SET nickname = ? WHERE id = ?", "星河漫步的溫柔小白兔",
+                      kMarkedFriendId);
+  // As the friends' list shows it.
+  visit_from_hub(game, "星河漫步的…");
+  game.screenshot("visit-longest-nickname");
+  const auto plates = game.find_pictures("hy_mingzi_kuang.png");
+  ASSERT_EQ(plates.size(), 1u);
+  ASSERT_EQ(plates.front()->children().size(), 1u);
+  const auto* name = dynamic_cast<const Label*>(plates.front()->children().front().get());
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->text().starts_with("星河漫步") && name->text().ends_with("家")) << name->text();
+  const Rect plate = plates.front()->window_bounds();
+  const Rect shown = name->window_bounds();
+  EXPECT_GT(shown.x, plate.x);
+  EXPECT_LT(shown.right(), plate.right());
+}
+
 TEST_P(VisitTour, CleanHimWinAGameBuyAPrankAndGoBack) {
   visit(game, kMarkedFriend, width());
   game.screenshot("visit-marked");

@@ -4,11 +4,14 @@
 #include "entry/layout.h"
 #include "room/companion/mood_looks.h"
 #include "utils/TKAppUtils.h"
+#include "widgets/fitted_label.h"
 
 namespace heartroom {
 namespace {
 
 constexpr int kPlateDepth = 5;
+/// Between the owner's name and the ends of its plate.
+constexpr float kNameMargin = 24;
 
 Sprite* add_plate(Node& home, const char* picture, Point at) {
   return home.add(Sprite::create(picture), {.at = at, .z = kPlateDepth});
@@ -16,7 +19,8 @@ Sprite* add_plate(Node& home, const char* picture, Point at) {
 
 void add_name(Node& home, const std::string& nickname) {
   Sprite* plate = add_plate(home, "pic/haoyou/hy_mingzi_kuang.png", Spot{0, 0.975});
-  plate->add(ui_label(format("%s家", nickname.c_str()), 30), {.at = plate->size().centre()});
+  fit_text(*plate->add(ui_label("", 30), {.at = plate->size().centre()}), "%s家", nickname,
+           plate->size().width - 2 * kNameMargin);
 }
 
 void add_level(Node& home, int level) {
