@@ -105,7 +105,7 @@ class UseLedger {
  public:
   /// What is counted: seconds of the command threads, or checks that took a place on the lane for
   /// hashing, counted as they take it.
-  enum class Spent { kCommandSeconds, kChecksHashed };
+  enum class Spent { kCommandSeconds, kChecksOnLane };
 
   /// Seconds on a clock that never goes back.
   using Clock = std::function<double()>;
@@ -269,7 +269,7 @@ class HashingLane {
   };
   /// Ascending: the first runs next, the last loses its place first.
   using Order = std::tuple<double, bool, std::uint64_t>;
-  static constexpr UseLedger::Spent kSpent = UseLedger::Spent::kChecksHashed;
+  static constexpr UseLedger::Spent kSpent = UseLedger::Spent::kChecksOnLane;
 
   static Order order_of(const UseLedger::Reading& reading, const Place& place);
   /// Called with the lock held.

@@ -84,7 +84,7 @@ class Ledger {
   void used(const UseLedger::Hold& hold, double amount, double ago = 0,
             std::optional<Spent> only = {}) {
     at_ = now_ - ago;
-    for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksHashed}) {
+    for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksOnLane}) {
       if (!only || spent == *only) ledger.charge(hold, spent, amount);
     }
     at_ = now_;
@@ -239,7 +239,7 @@ TEST(Sharing, TheLedgerForgetsWhatHasWornAwayButKeepsWhatIsHeld) {
   ledger.used(*busy, 1);
   ledger.used("2001:db8:1:1::/64", 0.5);
   const UseLedger::Reading reading(ledger.ledger);
-  for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksHashed}) {
+  for (const Spent spent : {Spent::kCommandSeconds, Spent::kChecksOnLane}) {
     EXPECT_DOUBLE_EQ(reading.weight(held, spent), 0.5)
         << "the site's new use counts against the held network";
     EXPECT_LT(reading.weight(held, spent), reading.weight(*busy, spent));
@@ -249,7 +249,7 @@ TEST(Sharing, TheLedgerForgetsWhatHasWornAwayButKeepsWhatIsHeld) {
 TEST(Sharing, EachLaneIsWeighedByWhatItGaveAlone) {
   Ledger ledger;
   // A player who has just logged in, beside one whose commands have taken a second.
-  ledger.used("127.0.0.1", 1, 0, Spent::kChecksHashed);
+  ledger.used("127.0.0.1", 1, 0, Spent::kChecksOnLane);
   ledger.used("127.0.0.2", 1, 0, Spent::kCommandSeconds);
   Gate gate;
   {
